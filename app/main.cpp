@@ -1,0 +1,27 @@
+#include <Field1Windows.h>
+#include <Field2Windows.h>
+#include <InstructionWindows.h>
+#include <MDIForm1.h>
+#include <Program.h>
+#include <ShellWindows.h>
+#include <Twips.h>
+
+#include <QApplication>
+#include <QStyleFactory>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    lab::installFontSubstitutions();
+
+    lab::Program program;
+    shell::MDIForm1 frame(program);
+    shell::registerWindows(frame);
+    field1::registerWindows(frame);
+    field2::registerWindows(frame);
+    instructions::registerWindows(frame);
+
+    frame.showMaximized();
+    frame.Form_Load();
+    return QApplication::exec();
+}

@@ -1,0 +1,7 @@
+#include "InstructionWindows.h"
+
+namespace instructions {
+
+void registerWindows(shell::MDIForm1&) {}
+
+} // namespace instructions

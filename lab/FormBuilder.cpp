@@ -1,0 +1,141 @@
+#include "FormBuilder.h"
+
+#include "Surface.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+
+#include <limits>
+
+namespace lab {
+
+namespace {
+
+void setBackground(QWidget* w, QColor back) {
+    if (!back.isValid())
+        return;
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, back);
+    pal.setColor(QPalette::Button, back);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+void setForeground(QWidget* w, QColor fore) {
+    if (!fore.isValid())
+        return;
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, fore);
+    pal.setColor(QPalette::ButtonText, fore);
+    pal.setColor(QPalette::Text, fore);
+    w->setPalette(pal);
+}
+
+QString withoutAccessKey(QString caption) {
+    caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    return caption;
+}
+
+} // namespace
+
+void FormBuilder::build(std::span<const Control> rows) {
+    for (const Control& row : rows) {
+        captions_.insert(QLatin1String(row.name), row.text);
+        QWidget* parent = row.container ? widget(row.container) : root_;
+        Q_ASSERT_X(parent, "FormBuilder::build", row.name);
+        auto* surface = qobject_cast<Surface*>(parent);
+        if (row.kind == Kind::Label && surface) {
+            surface->addLabel({QLatin1String(row.name), row.text, QRect(row.left, row.top, row.width, row.height),
+                               row.back, row.fore, row.font.toFont(), row.alignment});
+            continue;
+        }
+        QWidget* w = make(row, parent);
+        w->setObjectName(QLatin1String(row.name));
+        w->setGeometry(toPixels(row.left, row.top, row.width, row.height));
+        w->setFont(row.font.toFont());
+        setBackground(w, row.back);
+        setForeground(w, row.fore);
+        const QString spoken = accessibleName(row);
+        if (!spoken.isEmpty())
+            w->setAccessibleName(spoken);
+        w->show();
+        widgets_.insert(QLatin1String(row.name), w);
+    }
+}
+
+QWidget* FormBuilder::make(const Control& row, QWidget* parent) {
+    switch (row.kind) {
+    case Kind::Button: {
+        auto* b = new QPushButton(row.text, parent);
+        b->setAutoDefault(false);
+        return b;
+    }
+    case Kind::TextBox: {
+        auto* e = new QLineEdit(row.text, parent);
+        // A box holds whatever a user types or pastes, however long.
+        e->setMaxLength(std::numeric_limits<int>::max());
+        QPalette pal = e->palette();
+        pal.setColor(QPalette::Base, row.back.isValid() ? row.back : QColor(Qt::white));
+        e->setPalette(pal);
+        return e;
+    }
+    case Kind::Label: {
+        auto* l = new QLabel(row.text, parent);
+        l->setAlignment(row.alignment);
+        l->setWordWrap(true);
+        l->setTextFormat(Qt::PlainText);
+        return l;
+    }
+    case Kind::Frame:
+        return new QGroupBox(row.text, parent);
+    case Kind::Option: {
+        auto* o = new QRadioButton(row.text, parent);
+        o->setChecked(row.selected);
+        return o;
+    }
+    case Kind::HScroll:
+    case Kind::VScroll: {
+        auto* s = new QScrollBar(row.kind == Kind::HScroll ? Qt::Horizontal : Qt::Vertical, parent);
+        s->setRange(row.minimum, row.maximum);
+        s->setValue(row.value);
+        // An arrow click and a click in the track both move the bar by 1, and its change is
+        // reported when a dragged thumb is let go, not while it moves.
+        s->setSingleStep(1);
+        s->setPageStep(1);
+        s->setTracking(false);
+        s->setFocusPolicy(Qt::StrongFocus);
+        return s;
+    }
+    case Kind::Picture: {
+        auto* p = new QLabel(parent);
+        p->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return p;
+    }
+    }
+    Q_UNREACHABLE();
+}
+
+QString FormBuilder::accessibleName(const Control& row) const {
+    switch (row.kind) {
+    case Kind::Button:
+    case Kind::Option:
+    case Kind::Frame:
+        return withoutAccessKey(row.text);
+    case Kind::TextBox:
+        return row.labelledBy ? withoutAccessKey(captions_.value(QLatin1String(row.labelledBy))) : QString();
+    case Kind::HScroll:
+    case Kind::VScroll:
+        return row.labelledBy ? captions_.value(QLatin1String(row.labelledBy)) : row.text;
+    case Kind::Label:
+    case Kind::Picture:
+        return {};
+    }
+    return {};
+}
+
+} // namespace lab

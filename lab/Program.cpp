@@ -1,0 +1,22 @@
+#include "Program.h"
+
+#include "NumberText.h"
+#include "Version.h"
+
+namespace lab {
+
+Program::Program()
+    : VersionMajor(kVersionMajor), VersionMinor(kVersionMinor), VersionRevision(kVersionRevision),
+      clock([] { return QTime::currentTime(); }) {}
+
+QString Program::versionLine() const {
+    return QStringLiteral("Version %1.%2.%3").arg(VersionMajor).arg(VersionMinor).arg(VersionRevision);
+}
+
+QString Program::timeOfDay() const { return clock().toString(QStringLiteral("HH:mm:ss")); }
+
+float Program::secondsArgument() const {
+    return static_cast<float>(ParseNumber(timeOfDay().right(2)));
+}
+
+} // namespace lab

@@ -1,0 +1,189 @@
+#include "Surface.h"
+
+#include "NumberText.h"
+#include "Twips.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace lab {
+
+namespace {
+
+QPointF pixelPoint(QPointF twips) { return {lab::toPixels(twips.x()), lab::toPixels(twips.y())}; }
+
+// Far beyond any screen: coordinates past this are not handed to the painter, whose integer
+// arithmetic would wrap them back onto the window.
+constexpr double kDrawLimitPixels = 1.0e6;
+
+bool drawable(QPointF px) {
+    return std::isfinite(px.x()) && std::isfinite(px.y()) && std::abs(px.x()) < kDrawLimitPixels &&
+           std::abs(px.y()) < kDrawLimitPixels;
+}
+
+} // namespace
+
+void LineControl::move(QPointF p1, QPointF p2) {
+    const QRect before = strip();
+    p1_ = p1;
+    p2_ = p2;
+    surface_.lineMoved(before, strip());
+}
+
+QRect LineControl::strip() const {
+    // The pixels the line covers, with one pixel to spare on each side for the pen's rounding.
+    const QRectF r = QRectF(pixelPoint(p1_), pixelPoint(p2_)).normalized();
+    const int margin = 1 + width_ / 2;
+    return r.toAlignedRect().adjusted(-margin, -margin, margin + 1, margin + 1);
+}
+
+QString PrintLabelText(std::initializer_list<PrintItem> items) {
+    QString text;
+    for (const PrintItem& item : items) {
+        if (const auto* s = std::get_if<QString>(&item)) {
+            text += *s;
+        } else {
+            const double n = std::get<double>(item);
+            text += std::signbit(n) && n != 0 ? u'-' : u' ';
+            text += FormatNumber(std::abs(n));
+            text += u' ';
+        }
+    }
+    return text;
+}
+
+Surface::Surface(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+}
+
+Surface::~Surface() = default;
+
+LineControl* Surface::addLine(const QString& name, QPointF from, QPointF to, QColor color, int widthPixels) {
+    lines_.push_back(LineControl(*this, name, from, to, color, widthPixels));
+    return &lines_.back();
+}
+
+void Surface::addLabel(SurfaceLabel label) { labels_.push_back(std::move(label)); }
+
+LineControl* Surface::line(const QString& name) const {
+    for (const LineControl& l : lines_)
+        if (l.name() == name)
+            return const_cast<LineControl*>(&l);
+    return nullptr;
+}
+
+void Surface::ensureLayer() {
+    const qreal dpr = devicePixelRatioF();
+    const QSize wanted = (size().expandedTo(QSize(1, 1)) * dpr);
+    if (!layer_.isNull() && layer_.width() >= wanted.width() && layer_.height() >= wanted.height() &&
+        layer_.devicePixelRatio() == dpr)
+        return;
+    QImage grown(wanted.expandedTo(layer_.size()), QImage::Format_ARGB32_Premultiplied);
+    grown.fill(Qt::transparent);
+    grown.setDevicePixelRatio(dpr);
+    if (!layer_.isNull() && layer_.devicePixelRatio() == dpr) {
+        QPainter p(&grown);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(0, 0, layer_);
+    }
+    layer_ = std::move(grown);
+}
+
+void Surface::PlotDot(double x, double y, double radius, QColor color) {
+    textPosition_ = {x, y};
+    const QPointF centre = pixelPoint(QPointF(x, y));
+    const double r = lab::toPixels(radius);
+    if (!drawable(centre) || !std::isfinite(r))
+        return;
+    ensureLayer();
+    const double reach = std::abs(r) + drawWidth_;
+    const QRectF bounds(centre.x() - reach, centre.y() - reach, 2 * reach, 2 * reach);
+    if (!bounds.intersects(QRectF(rect())))
+        return;
+    QPainter p(&layer_);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(color, drawWidth_));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(centre, r, r);
+    p.end();
+    update(bounds.toAlignedRect().adjusted(-1, -1, 1, 1));
+}
+
+void Surface::PrintLabel(std::initializer_list<PrintItem> items) {
+    const QString text = PrintLabelText(items);
+    const QPointF start = pixelPoint(textPosition_);
+    const QFontMetricsF metrics(font());
+    if (drawable(start) && start.x() < width() && start.y() < height() && start.y() + metrics.height() > 0) {
+        ensureLayer();
+        QPainter p(&layer_);
+        p.setFont(font());
+        p.setPen(palette().color(QPalette::ButtonText));
+        p.drawText(start + QPointF(0, metrics.ascent()), text);
+        p.end();
+        update(QRectF(start, QSizeF(metrics.horizontalAdvance(text) + 2, metrics.height() + 1))
+                   .toAlignedRect()
+                   .adjusted(-1, -1, 1, 1));
+    }
+    textPosition_ = {0, textPosition_.y() + toTwips(metrics.height())};
+}
+
+void Surface::ClearPlot() {
+    layer_.fill(Qt::transparent);
+    update();
+}
+
+void Surface::eraseDrawing(const QRegion& region) {
+    if (layer_.isNull() || region.isEmpty())
+        return;
+    QPainter p(&layer_);
+    p.setCompositionMode(QPainter::CompositionMode_Clear);
+    for (const QRect& r : region)
+        p.fillRect(r, Qt::transparent);
+    p.end();
+    update(region);
+}
+
+void Surface::lineMoved(QRect oldStrip, QRect newStrip) { eraseDrawing(QRegion(oldStrip).united(newStrip)); }
+
+void Surface::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    p.setClipRegion(event->region());
+    p.fillRect(rect(), palette().color(QPalette::Window));
+    for (const SurfaceLabel& label : labels_) {
+        const QRect box = toPixels(label.twips.x(), label.twips.y(), label.twips.width(), label.twips.height());
+        p.save();
+        if (label.back.isValid())
+            p.fillRect(box, label.back);
+        p.setFont(label.font);
+        p.setPen(label.fore.isValid() ? label.fore : palette().color(QPalette::ButtonText));
+        // A box one line high shows its caption on that line even where our face runs a little
+        // wider than the box; taller boxes wrap inside their width and cut at their height.
+        const QFontMetrics metrics(label.font);
+        if (box.height() < 2 * metrics.height()) {
+            p.setClipRect(box.adjusted(-box.width(), 0, box.width(), 0), Qt::IntersectClip);
+            p.drawText(box, int(label.alignment) | Qt::TextDontClip, label.caption);
+        } else {
+            p.setClipRect(box, Qt::IntersectClip);
+            p.drawText(box, int(label.alignment) | Qt::TextWordWrap, label.caption);
+        }
+        p.restore();
+    }
+    for (const LineControl& line : lines_) {
+        p.setPen(QPen(line.color(), line.width(), Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(pixelPoint(line.p1()), pixelPoint(line.p2()));
+    }
+    if (!layer_.isNull())
+        p.drawImage(QPointF(0, 0), layer_);
+}
+
+void Surface::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    ensureLayer();
+}
+
+} // namespace lab

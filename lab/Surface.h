@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPointF>
+#include <QRect>
+#include <QWidget>
+
+#include <deque>
+#include <initializer_list>
+#include <memory>
+#include <variant>
+
+namespace lab {
+
+class Surface;
+
+// A line control: drawn on its window's surface, beneath the plot. Moving it repaints the strips
+// under its old and new place, which wipes the plot there.
+class LineControl {
+public:
+    QPointF p1() const { return p1_; }
+    QPointF p2() const { return p2_; }
+    QColor color() const { return color_; }
+    int width() const { return width_; }
+    const QString& name() const { return name_; }
+
+    void move(QPointF p1, QPointF p2);
+    // Sets both ends' x (a vertical line) or both ends' y (a horizontal line).
+    void setX(double x) { move({x, p1_.y()}, {x, p2_.y()}); }
+    void setY(double y) { move({p1_.x(), y}, {p2_.x(), y}); }
+
+private:
+    friend class Surface;
+    LineControl(Surface& surface, QString name, QPointF p1, QPointF p2, QColor color, int width)
+        : surface_(surface), name_(std::move(name)), p1_(p1), p2_(p2), color_(color), width_(width) {}
+    QRect strip() const;
+
+    Surface& surface_;
+    QString name_;
+    QPointF p1_, p2_;
+    QColor color_;
+    int width_;
+};
+
+// A plain label painted on the surface, so that the plot lies over it.
+struct SurfaceLabel {
+    QString name;
+    QString caption;
+    QRect twips;
+    QColor back;
+    QColor fore;
+    QFont font;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+};
+
+// One item of PrintLabel: a text written as it stands, or a number written by the number rule.
+using PrintItem = std::variant<QString, double>;
+
+// The text PrintLabel writes for its items: texts unchanged, a number as a blank (or "-"), its
+// magnitude as FormatNumber writes it, and a trailing blank.
+QString PrintLabelText(std::initializer_list<PrintItem> items);
+
+// The drawing surface of a laboratory window. It paints its background, then its line controls
+// and plain labels, then the drawing layer; child widgets (boxes, buttons, frames, scroll bars) lie
+// on top. The drawing is kept only in that layer, and the layer is erased wherever the window is
+// painted anew: under a moved line, where a covering window went away, and on ClearPlot.
+class Surface : public QWidget {
+    Q_OBJECT
+public:
+    explicit Surface(QWidget* parent = nullptr);
+    ~Surface() override;
+
+    LineControl* addLine(const QString& name, QPointF from, QPointF to, QColor color, int widthPixels = 1);
+    void addLabel(SurfaceLabel label);
+    const std::deque<SurfaceLabel>& labels() const { return labels_; }
+    LineControl* line(const QString& name) const;
+
+    // Pen width in device-independent pixels, used by PlotDot.
+    void setDrawWidth(int pixels) { drawWidth_ = pixels; }
+    int drawWidth() const { return drawWidth_; }
+
+    // Circle of the given radius around (x, y), all in twips, stroked with the current pen width
+    // and not filled. Leaves the text position at the centre.
+    void PlotDot(double x, double y, double radius, QColor color);
+    // Writes the items at the text position in the surface's font, then moves the text position to
+    // the left edge, one line lower.
+    void PrintLabel(std::initializer_list<PrintItem> items);
+    // Erases every dot and label; lines and controls stay as they stand.
+    void ClearPlot();
+
+    QPointF textPosition() const { return textPosition_; }
+    void setTextPosition(QPointF twips) { textPosition_ = twips; }
+
+    // Erases the drawing in a region given in logical pixels and repaints it.
+    void eraseDrawing(const QRegion& region);
+    // The drawing layer alone, for tests and benchmarks.
+    const QImage& drawing() const { return layer_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    friend class LineControl;
+    void lineMoved(QRect oldStrip, QRect newStrip);
+    void ensureLayer();
+
+    std::deque<LineControl> lines_;
+    std::deque<SurfaceLabel> labels_;
+    QImage layer_;
+    int drawWidth_ = 1;
+    QPointF textPosition_;
+};
+
+} // namespace lab

@@ -1,0 +1,258 @@
+#include "MDIForm1.h"
+
+#include "frmWelcome.h"
+
+#include <Twips.h>
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+
+#include <algorithm>
+
+namespace shell {
+
+MDIForm1::MDIForm1(lab::Program& program)
+    : program_(program), mdiArea_(new QMdiArea(this)), endProgram([] { QCoreApplication::exit(0); }) {
+    setWindowTitle(QStringLiteral("MDIForm1"));
+    mdiArea_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    // A maximized child stays maximized and the others keep their size when they become active.
+    mdiArea_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setCentralWidget(mdiArea_);
+
+    const auto entry = [this](const char* name, const QString& caption) {
+        auto* action = new QAction(caption, this);
+        action->setObjectName(QLatin1String(name));
+        ownMenu_.append(action);
+        return action;
+    };
+    mnuHelp1 = entry("mnuHelp1", QStringLiteral("Help"));
+    mnuField1 = entry("mnuField1", QStringLiteral("Field 1"));
+    mnufield2 = entry("mnufield2", QStringLiteral("Field 2"));
+    mnuAbout = entry("mnuAbout", QStringLiteral("About"));
+    mnuExit = entry("mnuExit", QStringLiteral("Exit"));
+    connect(mnuExit, &QAction::triggered, this, &MDIForm1::mnuExit_Click);
+    connect(mnuHelp1, &QAction::triggered, this, [this] { open(WindowId::frmhelp); });
+    connect(mnuField1, &QAction::triggered, this, [this] { open(WindowId::frmField); });
+    connect(mnufield2, &QAction::triggered, this, [this] { open(WindowId::frmField2); });
+    connect(mnuAbout, &QAction::triggered, this, [this] { open(WindowId::frmAbout); });
+
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MDIForm1::subWindowActivated);
+    updateMenus();
+
+    // Restored, the client area is 4680 x 3195 twips.
+    resize(lab::toPixelsRounded(4680), lab::toPixelsRounded(3195) + menuBar()->sizeHint().height());
+}
+
+MDIForm1::~MDIForm1() {
+    // The area reports activations while it is being torn down; nothing here may answer them.
+    disconnect(mdiArea_, &QMdiArea::subWindowActivated, this, &MDIForm1::subWindowActivated);
+    closingChild_ = true;
+    for (QMdiSubWindow* sub : mdiArea_->subWindowList())
+        delete sub;
+}
+
+void MDIForm1::registerWindow(WindowId id, Factory factory) { factories_.insert(id, std::move(factory)); }
+
+void MDIForm1::open(WindowId id) {
+    if (forms_.contains(id))
+        return;
+    const auto factory = factories_.constFind(id);
+    if (factory == factories_.constEnd())
+        return;
+
+    ChildForm* form = (*factory)(*this);
+    auto* sub = new QMdiSubWindow;
+    sub->setWidget(form);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    // No child has a control box: maximized children have no title bar at all, the others a title
+    // bar without buttons or system menu.
+    sub->setWindowFlags(form->opensMaximized()
+                            ? Qt::SubWindow | Qt::FramelessWindowHint
+                            : Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    sub->setSystemMenu(nullptr);
+    sub->setWindowTitle(form->windowTitle());
+    sub->installEventFilter(this);
+    mdiArea_->addSubWindow(sub);
+    forms_.insert(id, form);
+    history_.push_back(id);
+
+    form->Form_Load();
+    if (forms_.value(id) != form)
+        return; // its load actions closed it again
+    showForm(form);
+    sub->setWindowTitle(form->windowTitle());
+    mdiArea_->setActiveSubWindow(sub);
+    updateMenus();
+}
+
+void MDIForm1::showForm(ChildForm* form) {
+    QMdiSubWindow* sub = subWindowOf(form);
+    if (!sub || sub->isVisible())
+        return;
+    if (form->opensMaximized()) {
+        sub->showMaximized();
+    } else {
+        const QSize client = form->designClientSize();
+        form->setFixedSize(lab::toPixelsRounded(client.width()), lab::toPixelsRounded(client.height()));
+        sub->show();
+        sub->adjustSize();
+        sub->setFixedSize(sub->size());
+    }
+    lastGeometry_.insert(sub, sub->geometry());
+}
+
+void MDIForm1::close(WindowId id) {
+    ChildForm* form = forms_.value(id);
+    if (!form)
+        return;
+    QMdiSubWindow* sub = subWindowOf(form);
+    const QRect area = sub->isVisible() ? sub->geometry() : QRect();
+
+    forms_.remove(id);
+    history_.erase(std::remove(history_.begin(), history_.end(), id), history_.end());
+    lastGeometry_.remove(sub);
+
+    // The window is gone for the program at once; the object itself is deleted once the event
+    // that closed it has been handled, since that event may come from one of its own entries.
+    closingChild_ = true;
+    sub->removeEventFilter(this);
+    sub->hide();
+    sub->deleteLater();
+    closingChild_ = false;
+
+    if (ChildForm* next = activeForm()) {
+        if (QMdiSubWindow* nextSub = subWindowOf(next); nextSub && nextSub->isVisible())
+            mdiArea_->setActiveSubWindow(nextSub);
+    }
+    updateMenus();
+    if (!area.isEmpty())
+        tellUncovered(QRegion(area), nullptr);
+}
+
+ChildForm* MDIForm1::activeForm() const { return history_.empty() ? nullptr : forms_.value(history_.back()); }
+
+void MDIForm1::activate(WindowId id) {
+    if (ChildForm* form = forms_.value(id))
+        mdiArea_->setActiveSubWindow(subWindowOf(form));
+}
+
+void MDIForm1::subWindowActivated(QMdiSubWindow* window) {
+    if (closingChild_ || !window)
+        return;
+    auto* form = qobject_cast<ChildForm*>(window->widget());
+    if (!form || forms_.value(form->id()) != form)
+        return;
+    const auto at = std::find(history_.begin(), history_.end(), form->id());
+    if (at == history_.end())
+        return;
+    // Brought to the front: what the windows above it covered is painted anew.
+    QRegion coveredBefore;
+    for (auto above = at + 1; above != history_.end(); ++above)
+        if (QMdiSubWindow* sub = subWindowOf(forms_.value(*above)); sub && sub->isVisible())
+            coveredBefore += sub->geometry();
+    history_.erase(at);
+    history_.push_back(form->id());
+    coveredBefore &= window->geometry();
+    if (!coveredBefore.isEmpty()) {
+        const QPoint offset = form->mapTo(mdiArea_->viewport(), QPoint(0, 0));
+        form->uncovered(coveredBefore.translated(-offset) & form->rect());
+    }
+    updateMenus();
+}
+
+void MDIForm1::updateMenus() {
+    const ChildForm* active = activeForm();
+    QList<QAction*> wanted = active ? active->menuEntries() : QList<QAction*>();
+    if (wanted.isEmpty())
+        wanted = ownMenu_;
+    QMenuBar* bar = menuBar();
+    if (bar->actions() == wanted)
+        return;
+    for (QAction* action : bar->actions())
+        bar->removeAction(action);
+    bar->addActions(wanted);
+}
+
+void MDIForm1::tellUncovered(const QRegion& areaRegion, const ChildForm* except) {
+    for (ChildForm* form : std::as_const(forms_)) {
+        if (form == except || !form->isVisible())
+            continue;
+        const QPoint offset = form->mapTo(mdiArea_->viewport(), QPoint(0, 0));
+        const QRegion local = areaRegion.translated(-offset) & form->rect();
+        if (!local.isEmpty())
+            form->uncovered(local);
+    }
+}
+
+QMdiSubWindow* MDIForm1::subWindowOf(const ChildForm* form) const {
+    return form ? qobject_cast<QMdiSubWindow*>(form->parentWidget()) : nullptr;
+}
+
+void MDIForm1::closeAll() {
+    while (!history_.empty())
+        close(history_.back());
+}
+
+void MDIForm1::Form_Load() {
+    program_.AppTitle = QStringLiteral("Arcwise");
+    open(WindowId::frmWelcome);
+    if (auto* welcome = formAs<frmWelcome>(WindowId::frmWelcome))
+        welcome->Label5->setText(program_.versionLine());
+}
+
+void MDIForm1::mnuExit_Click() {
+    closeAll();
+    hide();
+    endProgram();
+}
+
+void MDIForm1::closeEvent(QCloseEvent* event) {
+    closeAll();
+    event->accept();
+    endProgram();
+}
+
+void MDIForm1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    // Restored from minimized: every child is painted anew.
+    if (wasMinimized_ && !isMinimized())
+        tellUncovered(QRegion(mdiArea_->viewport()->rect()), nullptr);
+    wasMinimized_ = isMinimized();
+}
+
+bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(watched);
+    if (!sub)
+        return QMainWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Close:
+        // A child closes only through its own menu entries and buttons, never the window system.
+        if (!closingChild_) {
+            event->ignore();
+            return true;
+        }
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (sub->isVisible() && lastGeometry_.contains(sub)) {
+            const QRegion uncovered = QRegion(lastGeometry_.value(sub)) - QRegion(sub->geometry());
+            lastGeometry_.insert(sub, sub->geometry());
+            if (!uncovered.isEmpty())
+                tellUncovered(uncovered, qobject_cast<ChildForm*>(sub->widget()));
+        }
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace shell

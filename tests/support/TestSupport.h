@@ -1,0 +1,62 @@
+#pragma once
+
+// Shared helpers for the tests: a tolerance compare that prints both values to 15 digits, pixel
+// reads at design coordinates, and a frame fixture with every window registered.
+
+#include <MDIForm1.h>
+#include <Program.h>
+#include <Twips.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QStyleFactory>
+#include <QTest>
+#include <QWidget>
+
+#include <cmath>
+#include <memory>
+
+namespace testsupport {
+
+inline bool closeEnough(double actual, double expected, double tolerance) {
+    return std::abs(actual - expected) <= tolerance;
+}
+
+#define ARCWISE_COMPARE_NEAR(actual, expected, tolerance)                                                      \
+    do {                                                                                                       \
+        const double a_ = (actual), e_ = (expected);                                                           \
+        if (!testsupport::closeEnough(a_, e_, (tolerance)))                                                    \
+            QFAIL(qPrintable(QStringLiteral("%1 is %2, expected %3 within %4")                                 \
+                                 .arg(QLatin1String(#actual))                                                  \
+                                 .arg(a_, 0, 'g', 15)                                                          \
+                                 .arg(e_, 0, 'g', 15)                                                          \
+                                 .arg(double(tolerance), 0, 'g', 15)));                                        \
+    } while (false)
+
+// The colour of a widget's pixel at a point given in twips of its client area.
+inline QColor pixelAtTwips(const QImage& grabbed, double x, double y) {
+    return grabbed.pixelColor(qFloor(x / lab::kTwipsPerPixel), qFloor(y / lab::kTwipsPerPixel));
+}
+
+inline QImage grab(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// Same process-wide set-up as main: Fusion style and the font substitutions.
+inline void setUpApplication() {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    lab::installFontSubstitutions();
+}
+
+// Top-level widgets still alive: after a test, only the ones it made on purpose.
+inline int liveTopLevels() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    int count = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!w->inherits("QMenu") && !w->inherits("QTipLabel"))
+            ++count;
+    return count;
+}
+
+// Deletes what the frame scheduled for deletion, as the event loop would.
+inline void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+} // namespace testsupport

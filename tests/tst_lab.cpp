@@ -1,0 +1,284 @@
+#include "TestSupport.h"
+
+#include <AnswerTable.h>
+#include <NumberText.h>
+#include <RandomSequence.h>
+#include <Surface.h>
+
+#include <QTest>
+
+#include <cfloat>
+#include <cmath>
+
+using namespace lab;
+
+class LabTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { testsupport::setUpApplication(); }
+
+    void parseNumber_data();
+    void parseNumber();
+    void parseNegativeZero();
+    void formatNumber_data();
+    void formatNumber();
+    void slotIndex_data();
+    void slotIndex();
+    void answerTables();
+    void randomSequence();
+    void printLabelText_data();
+    void printLabelText();
+
+    void plotDotDrawsARingAndMovesTheTextPosition();
+    void printLabelStartsAtTheDotThenMovesToTheLeftEdge();
+    void farAwayAndNonFiniteDotsDrawNothing();
+    void clearPlotKeepsLines();
+    void movedLineErasesOnlyItsStrips();
+};
+
+void LabTest::parseNumber_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("trailing letters") << "12abc" << 12.0;
+    QTest::newRow("blanks anywhere") << "  1 2" << 12.0;
+    QTest::newRow("tabs and line feeds") << "\t1\n000" << 1000.0;
+    QTest::newRow("empty") << "" << 0.0;
+    QTest::newRow("letters") << "abc" << 0.0;
+    QTest::newRow("comma ends the number") << "1,5" << 1.0;
+    QTest::newRow("leading point") << "-.5" << -0.5;
+    QTest::newRow("trailing point") << "5." << 5.0;
+    QTest::newRow("exponent") << "1e2" << 100.0;
+    QTest::newRow("exponent then letters") << "2e3x" << 2000.0;
+    QTest::newRow("exponent without digits") << "2e" << 2.0;
+    QTest::newRow("exponent sign without digits") << "2e+" << 2.0;
+    QTest::newRow("second point") << "3.2.1" << 3.2;
+    QTest::newRow("plus sign") << "+7" << 7.0;
+    QTest::newRow("lone minus") << "-" << 0.0;
+    QTest::newRow("lone point") << "." << 0.0;
+    QTest::newRow("carriage return is not a blank") << "\r5" << 0.0;
+    QTest::newRow("hexadecimal") << "&HFF" << 255.0;
+    QTest::newRow("hexadecimal lower case") << "&hff" << 255.0;
+    QTest::newRow("octal") << "&O17" << 15.0;
+    QTest::newRow("octal stops at 8") << "&O178" << 15.0;
+    QTest::newRow("hexadecimal without digits") << "&H" << 0.0;
+    QTest::newRow("ampersand alone") << "&5" << 0.0;
+    // 2^53: past it a double no longer holds every whole number.
+    QTest::newRow("hexadecimal saturates") << "&HFFFFFFFFFFFFFFFFFFFF" << 9007199254740992.0;
+    QTest::newRow("beyond the double range") << "1e999" << DBL_MAX;
+    QTest::newRow("beyond the double range, negative") << "-1e999" << -DBL_MAX;
+    QTest::newRow("long mantissa beyond range") << ("9" + QString(400, u'9')) << DBL_MAX;
+    QTest::newRow("huge exponent") << "1e99999999999999999999999" << DBL_MAX;
+    QTest::newRow("below the double range") << "1e-999" << 0.0;
+    QTest::newRow("small mantissa, big exponent") << "0.000001e310" << 1e304;
+    QTest::newRow("largest double") << "1.7976931348623157e308" << DBL_MAX;
+    QTest::newRow("non-ASCII digit") << QStringLiteral("\u0661") << 0.0;
+    QTest::newRow("ten thousand digits") << QString(10000, u'1') << DBL_MAX;
+}
+
+void LabTest::parseNumber() {
+    QFETCH(QString, text);
+    QFETCH(double, expected);
+    QCOMPARE(ParseNumber(text), expected);
+}
+
+void LabTest::parseNegativeZero() {
+    QVERIFY(std::signbit(ParseNumber(QStringLiteral("-0"))));
+    QCOMPARE(FormatNumber(ParseNumber(QStringLiteral("-0"))), QStringLiteral("0"));
+}
+
+void LabTest::formatNumber_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+    // 4.9 * 49 is held as slightly more than 240.1; fifteen digits hide that.
+    QTest::newRow("4.9 x 49") << 4.9 * 49 << "240.1";
+    QTest::newRow("200/3") << 200.0 / 3 << "66.6666666666667";
+    QTest::newRow("half") << 0.5 << "0.5";
+    QTest::newRow("negative fraction") << -0.25 << "-0.25";
+    QTest::newRow("negative whole") << -3.0 << "-3";
+    QTest::newRow("whole") << 1500.0 << "1500";
+    QTest::newRow("scroll value") << 7500.0 << "7500";
+    QTest::newRow("negative zero") << -0.0 << "0";
+    QTest::newRow("just below 1E+15") << 999999999999999.0 << "999999999999999";
+    QTest::newRow("1E+15") << 1e15 << "1E+15";
+    QTest::newRow("2.5E+16") << 2.5e16 << "2.5E+16";
+    QTest::newRow("1E-4 is positional") << 1e-4 << "0.0001";
+    QTest::newRow("below 1E-4") << 2.5e-5 << "2.5E-05";
+    QTest::newRow("largest double") << DBL_MAX << "1.79769313486232E+308";
+    QTest::newRow("infinity") << HUGE_VAL << "";
+    QTest::newRow("not a number") << std::nan("") << "";
+    QTest::newRow("one third") << 1.0 / 3 << "0.333333333333333";
+}
+
+void LabTest::formatNumber() {
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    QCOMPARE(FormatNumber(value), expected);
+}
+
+void LabTest::slotIndex_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("2.5 to even") << "2.5" << 2.0;
+    QTest::newRow("3.5 to even") << "3.5" << 4.0;
+    QTest::newRow("0.5 to even") << "0.5" << 0.0;
+    QTest::newRow("-0.5 to even") << "-0.5" << 0.0;
+    QTest::newRow("2.6 up") << "2.6" << 3.0;
+    QTest::newRow("-0.6 down") << "-0.6" << -1.0;
+    QTest::newRow("text") << "abc" << 0.0;
+    QTest::newRow("huge") << "1e9" << 1e9;
+}
+
+void LabTest::slotIndex() {
+    QFETCH(QString, text);
+    QFETCH(double, expected);
+    QCOMPARE(SlotIndex(text), expected);
+}
+
+void LabTest::answerTables() {
+    AnswerTable table;
+    for (int k = 0; k <= 100; ++k)
+        QVERIFY(!table.read(k).has_value());
+    QVERIFY(table.store(0, 0.0));
+    QCOMPARE(table.read(0), std::optional<double>(0.0)); // a stored 0 is not an empty slot
+    QVERIFY(table.store(100, 7.5));
+    QCOMPARE(table.read(100), std::optional<double>(7.5));
+    for (double outside : {-1.0, 101.0, 1e9, -1e300, 2.5, std::nan("")}) {
+        QVERIFY(!table.store(outside, 1.0));
+        QVERIFY(!table.read(outside).has_value());
+    }
+    QCOMPARE(table.read(-0.0), std::optional<double>(0.0));
+}
+
+void LabTest::randomSequence() {
+    RandomSequence a, b;
+    const float before = a.Rnd(0);
+    QCOMPARE(b.Rnd(0), before); // a fixed value before any draw
+    float last = 0;
+    for (int i = 0; i < 10000; ++i) {
+        const float r = a.Rnd(float(1 + i % 59));
+        QVERIFY(r >= 0.0f && r < 1.0f);
+        QCOMPARE(b.Rnd(7), r); // the argument's size does not matter, only that it is not 0
+        QCOMPARE(a.Rnd(0), r); // 0 repeats without advancing
+        last = r;
+    }
+    QCOMPARE(a.Rnd(0), last);
+}
+
+void LabTest::printLabelText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("number");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("time label") << "   " << 3.0 << "    3 ";
+    QTest::newRow("negative") << "" << -2.0 << "-2 ";
+    QTest::newRow("fraction") << "" << 1.25 << " 1.25 ";
+    QTest::newRow("flight time") << "   t= " << 14.42 << "   t=  14.42 ";
+    QTest::newRow("fraction keeps its zero") << "  t= " << 0.03 << "  t=  0.03 ";
+    QTest::newRow("zero") << "" << 0.0 << " 0 ";
+    QTest::newRow("negative zero") << "" << -0.0 << " 0 ";
+    QTest::newRow("not finite") << "" << HUGE_VAL << "  ";
+}
+
+void LabTest::printLabelText() {
+    QFETCH(QString, text);
+    QFETCH(double, number);
+    QFETCH(QString, expected);
+    QCOMPARE(PrintLabelText({text, number}), expected);
+}
+
+namespace {
+
+struct SurfaceFixture {
+    SurfaceFixture() {
+        surface.resize(600, 500);
+        surface.setFont(FontSpec{12, true}.toFont());
+        surface.setDrawWidth(6);
+        surface.show();
+    }
+    QImage image() { return testsupport::grab(&surface); }
+    Surface surface;
+};
+
+const QColor kBlue(0, 0, 255);
+const QColor kWhite(255, 255, 255);
+const QColor kRed(255, 0, 0);
+
+} // namespace
+
+void LabTest::plotDotDrawsARingAndMovesTheTextPosition() {
+    SurfaceFixture f;
+    f.surface.PlotDot(1500, 1500, 50, kBlue); // centre (100, 100) px, radius 3.3 px, pen 6 px
+    QCOMPARE(f.surface.textPosition(), QPointF(1500, 1500));
+    const QImage img = f.image();
+    QCOMPARE(img.pixelColor(103, 100), kBlue); // on the ring
+    QCOMPARE(img.pixelColor(100, 97), kBlue);
+    QCOMPARE(img.pixelColor(97, 100), kBlue);
+    QCOMPARE(img.pixelColor(100, 109), kWhite); // beyond the ring and half the pen
+    QCOMPARE(img.pixelColor(110, 100), kWhite);
+}
+
+void LabTest::printLabelStartsAtTheDotThenMovesToTheLeftEdge() {
+    SurfaceFixture f;
+    f.surface.PlotDot(3000, 1500, 50, kBlue);
+    f.surface.PrintLabel({QStringLiteral("   "), 3.0});
+    const double lineHeight = QFontMetricsF(f.surface.font()).height() * 15;
+    QCOMPARE(f.surface.textPosition(), QPointF(0, 1500 + lineHeight));
+    // The digit lies to the right of the dot's centre, on the dot's line.
+    const QImage img = f.image();
+    bool inkRightOfDot = false;
+    for (int x = 215; x < 260; ++x)
+        for (int y = 100; y < 100 + int(lineHeight / 15); ++y)
+            inkRightOfDot |= img.pixelColor(x, y) != kWhite;
+    QVERIFY(inkRightOfDot);
+    // A second label with no dot between starts at the left edge, one line lower.
+    f.surface.PrintLabel({QStringLiteral("X")});
+    QCOMPARE(f.surface.textPosition(), QPointF(0, 1500 + 2 * lineHeight));
+    const QImage img2 = f.image();
+    bool inkAtLeftEdge = false;
+    for (int x = 0; x < 14; ++x)
+        for (int y = int(100 + lineHeight / 15); y < int(100 + 2 * lineHeight / 15); ++y)
+            inkAtLeftEdge |= img2.pixelColor(x, y) != kWhite;
+    QVERIFY(inkAtLeftEdge);
+}
+
+void LabTest::farAwayAndNonFiniteDotsDrawNothing() {
+    SurfaceFixture f;
+    const QImage blank = f.image();
+    // Coordinates the painter would wrap back onto the window, or that have no value.
+    for (double x : {1e300, -1e300, 4294967296.0 * 15 + 1500, std::nan(""), HUGE_VAL}) {
+        f.surface.PlotDot(x, 1500, 50, kBlue);
+        f.surface.PlotDot(1500, x, 50, kBlue);
+        f.surface.PrintLabel({QStringLiteral("   "), x});
+    }
+    QCOMPARE(f.image(), blank);
+}
+
+void LabTest::clearPlotKeepsLines() {
+    SurfaceFixture f;
+    f.surface.addLine(QStringLiteral("red"), {0, 1500}, {9000, 1500}, kRed);
+    f.surface.PlotDot(1500, 3000, 50, kBlue);
+    f.surface.ClearPlot();
+    const QImage img = f.image();
+    QCOMPARE(img.pixelColor(100, 200), kWhite);
+    QCOMPARE(img.pixelColor(300, 100), kRed);
+}
+
+void LabTest::movedLineErasesOnlyItsStrips() {
+    SurfaceFixture f;
+    LineControl* line = f.surface.addLine(QStringLiteral("v"), {300, 0}, {300, 7000}, kRed);
+    // Two dots on one row; the line moves across the first one only.
+    f.surface.PlotDot(1500, 1500, 50, kBlue); // centre x = 100 px
+    f.surface.PlotDot(3000, 1500, 50, kBlue); // centre x = 200 px
+    line->setX(1500);
+    QImage img = f.image();
+    QCOMPARE(img.pixelColor(100, 97), kRed);  // the line now runs through the first dot's centre
+    QCOMPARE(img.pixelColor(104, 100), kBlue); // outside the strip the dot is still there
+    QCOMPARE(img.pixelColor(200, 97), kBlue); // the other dot is untouched
+    line->setX(300);
+    img = f.image();
+    QCOMPARE(img.pixelColor(100, 97), kWhite); // where the line left, the dot is gone
+    QCOMPARE(img.pixelColor(20, 50), kRed);
+    QCOMPARE(img.pixelColor(104, 100), kBlue);
+}
+
+QTEST_MAIN(LabTest)
+#include "tst_lab.moc"

@@ -1,0 +1,232 @@
+#include "TestSupport.h"
+
+#include <Field1Windows.h>
+#include <Field2Windows.h>
+#include <InstructionWindows.h>
+#include <MDIForm1.h>
+#include <ShellWindows.h>
+#include <frmWelcome.h>
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTest>
+
+using shell::ChildForm;
+using shell::MDIForm1;
+using shell::WindowId;
+
+namespace {
+
+// A child with a menu of its own and a count of its load actions, standing in for any window.
+class ProbeForm : public ChildForm {
+    Q_OBJECT
+public:
+    ProbeForm(MDIForm1& frame, WindowId id, bool ownMenu) : ChildForm(frame, id) {
+        setWindowTitle(QStringLiteral("Probe"));
+        if (ownMenu)
+            entries_ = {menuEntry("mnuA", QStringLiteral("Probe A")), menuEntry("mnuExit", QStringLiteral("Exit"))};
+        connect(entries_.value(1), &QAction::triggered, this, [this] { this->frame().close(this->id()); });
+    }
+    QList<QAction*> menuEntries() const override { return entries_; }
+    void Form_Load() override { ++loads; }
+    int loads = 0;
+    QString state;
+
+private:
+    QList<QAction*> entries_;
+};
+
+QStringList menuCaptions(MDIForm1& frame) {
+    QStringList captions;
+    for (QAction* a : frame.menuBar()->actions())
+        captions << a->text();
+    return captions;
+}
+
+const QStringList kMainMenu{"Help", "Field 1", "Field 2", "About", "Exit"};
+
+struct Frame {
+    Frame() {
+        frame.endProgram = [this] { ++ended; };
+        shell::registerWindows(frame);
+        frame.registerWindow(WindowId::frmField, [](MDIForm1& f) { return new ProbeForm(f, WindowId::frmField, true); });
+        frame.registerWindow(WindowId::frmField2, [](MDIForm1& f) { return new ProbeForm(f, WindowId::frmField2, true); });
+        frame.registerWindow(WindowId::frmAbout, [](MDIForm1& f) { return new ProbeForm(f, WindowId::frmAbout, false); });
+        frame.showMaximized();
+        frame.Form_Load();
+    }
+    ProbeForm* probe(WindowId id) { return frame.formAs<ProbeForm>(id); }
+    lab::Program program;
+    MDIForm1 frame{program};
+    int ended = 0;
+};
+
+} // namespace
+
+class ShellTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        testsupport::setUpApplication();
+        baseline_ = testsupport::liveTopLevels();
+    }
+    void cleanup() { QCOMPARE(testsupport::liveTopLevels(), baseline_); }
+
+    void startUpShowsTheWelcomeWindow();
+    void openBuildsOnceAndDoesNotRaise();
+    void closeDestroysAndReopenStartsAfresh();
+    void mostRecentlyActiveChildReturns();
+    void menuBarFollowsTheActiveChild();
+    void unregisteredWindowIsIgnored();
+    void exitEndsAtOnce();
+    void closingTheFrameEndsTheProgram();
+    void childrenHaveNoControlBox();
+    void childIgnoresTheWindowSystemsClose();
+
+private:
+    int baseline_ = 0;
+};
+
+void ShellTest::startUpShowsTheWelcomeWindow() {
+    Frame f;
+    QCOMPARE(f.frame.windowTitle(), QStringLiteral("MDIForm1"));
+    QCOMPARE(f.program.AppTitle, QStringLiteral("Arcwise"));
+    auto* welcome = f.frame.formAs<shell::frmWelcome>(WindowId::frmWelcome);
+    QVERIFY(welcome);
+    QCOMPARE(welcome->windowTitle(), QStringLiteral("Welcome"));
+    QCOMPARE(welcome->Label5->text(), QStringLiteral("Version 4.0.0"));
+    QCOMPARE(welcome->Label3->text(), QStringLiteral("Arcwise"));
+    QCOMPARE(welcome->Label1->text(), QStringLiteral("Pellmore Software"));
+    QVERIFY(welcome->parentWidget()->isMaximized());
+    QCOMPARE(f.frame.activeForm(), welcome);
+    QCOMPARE(menuCaptions(f.frame), kMainMenu);
+    // The welcome window fills the frame's client area, in light cyan.
+    auto* area = f.frame.findChild<QMdiArea*>();
+    QCOMPARE(welcome->parentWidget()->geometry(), area->viewport()->rect());
+    const QImage img = testsupport::grab(welcome);
+    QCOMPARE(img.pixelColor(5, 5), QColor(192, 255, 255));
+    QCOMPARE(welcome->Label3->font().pixelSize(), 64);
+    QVERIFY(welcome->Label3->font().bold() && welcome->Label3->font().italic());
+    QCOMPARE(welcome->Label3->geometry(), QRect(200, 40, 617, 81));
+    QVERIFY(!welcome->Picture1->pixmap().isNull());
+    QCOMPARE(welcome->Picture1->pixmap().size(), QSize(239, 203));
+}
+
+void ShellTest::openBuildsOnceAndDoesNotRaise() {
+    Frame f;
+    f.frame.open(WindowId::frmField);
+    ProbeForm* field = f.probe(WindowId::frmField);
+    QVERIFY(field);
+    QCOMPARE(field->loads, 1);
+    field->state = QStringLiteral("typed");
+    f.frame.activate(WindowId::frmWelcome);
+    QCOMPARE(f.frame.activeForm(), f.frame.form(WindowId::frmWelcome));
+    f.frame.open(WindowId::frmField); // open: nothing happens, not even a raise
+    QCOMPARE(f.probe(WindowId::frmField), field);
+    QCOMPARE(field->loads, 1);
+    QCOMPARE(field->state, QStringLiteral("typed"));
+    QCOMPARE(f.frame.activeForm(), f.frame.form(WindowId::frmWelcome));
+    QCOMPARE(f.frame.findChild<QMdiArea*>()->subWindowList().size(), 2);
+}
+
+void ShellTest::closeDestroysAndReopenStartsAfresh() {
+    Frame f;
+    f.frame.open(WindowId::frmField);
+    QPointer<ProbeForm> first = f.probe(WindowId::frmField);
+    first->state = QStringLiteral("typed");
+    f.frame.close(WindowId::frmField);
+    QVERIFY(!f.frame.isOpen(WindowId::frmField));
+    testsupport::settle();
+    QVERIFY(first.isNull());
+    f.frame.close(WindowId::frmField); // closing a closed window does nothing
+    f.frame.open(WindowId::frmField);
+    QVERIFY(f.probe(WindowId::frmField)->state.isEmpty());
+    QCOMPARE(f.probe(WindowId::frmField)->loads, 1);
+}
+
+void ShellTest::mostRecentlyActiveChildReturns() {
+    Frame f;
+    f.frame.open(WindowId::frmField);
+    f.frame.open(WindowId::frmField2);
+    f.frame.activate(WindowId::frmField);
+    f.frame.activate(WindowId::frmWelcome);
+    f.frame.activate(WindowId::frmField2);
+    // Order of activity now: Field 1, welcome, Field 2. Closing Field 2 brings back the welcome.
+    f.frame.close(WindowId::frmField2);
+    QCOMPARE(f.frame.activeForm(), f.frame.form(WindowId::frmWelcome));
+    QCOMPARE(f.frame.findChild<QMdiArea*>()->activeSubWindow()->widget(), f.frame.form(WindowId::frmWelcome));
+    f.frame.close(WindowId::frmWelcome);
+    QCOMPARE(f.frame.activeForm(), f.frame.form(WindowId::frmField));
+    f.frame.close(WindowId::frmField);
+    QCOMPARE(f.frame.activeForm(), nullptr);
+    QCOMPARE(menuCaptions(f.frame), kMainMenu);
+}
+
+void ShellTest::menuBarFollowsTheActiveChild() {
+    Frame f;
+    f.frame.mnuField1->trigger();
+    QCOMPARE(menuCaptions(f.frame), QStringList({"Probe A", "Exit"}));
+    f.frame.mnuAbout->trigger(); // a child without a menu bar: the frame's own shows
+    QCOMPARE(menuCaptions(f.frame), kMainMenu);
+    f.frame.activate(WindowId::frmField);
+    QCOMPARE(menuCaptions(f.frame), QStringList({"Probe A", "Exit"}));
+    // The child's own Exit, chosen from the frame's menu bar, closes it.
+    f.frame.menuBar()->actions().at(1)->trigger();
+    QVERIFY(!f.frame.isOpen(WindowId::frmField));
+    QCOMPARE(f.frame.activeForm(), f.frame.form(WindowId::frmAbout));
+    QCOMPARE(menuCaptions(f.frame), kMainMenu);
+}
+
+void ShellTest::unregisteredWindowIsIgnored() {
+    Frame f;
+    f.frame.mnuHelp1->trigger(); // frmhelp: registered by the shell once it exists
+    f.frame.open(WindowId::frmHelp6);
+    QVERIFY(!f.frame.isOpen(WindowId::frmHelp6));
+    QVERIFY(f.frame.isOpen(WindowId::frmWelcome));
+}
+
+void ShellTest::exitEndsAtOnce() {
+    Frame f;
+    f.frame.open(WindowId::frmField);
+    f.frame.open(WindowId::frmAbout);
+    f.frame.mnuExit->trigger();
+    QCOMPARE(f.ended, 1);
+    QVERIFY(!f.frame.isVisible());
+    for (WindowId id : {WindowId::frmWelcome, WindowId::frmField, WindowId::frmAbout})
+        QVERIFY(!f.frame.isOpen(id));
+}
+
+void ShellTest::closingTheFrameEndsTheProgram() {
+    Frame f;
+    f.frame.open(WindowId::frmField);
+    QVERIFY(f.frame.close());
+    QCOMPARE(f.ended, 1);
+    QVERIFY(!f.frame.isOpen(WindowId::frmField));
+    QVERIFY(!f.frame.isOpen(WindowId::frmWelcome));
+}
+
+void ShellTest::childrenHaveNoControlBox() {
+    Frame f;
+    f.frame.open(WindowId::frmAbout);
+    for (WindowId id : {WindowId::frmWelcome, WindowId::frmAbout}) {
+        auto* sub = qobject_cast<QMdiSubWindow*>(f.frame.form(id)->parentWidget());
+        const Qt::WindowFlags flags = sub->windowFlags();
+        QVERIFY(!(flags & Qt::WindowSystemMenuHint));
+        QVERIFY(!(flags & Qt::WindowCloseButtonHint));
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(sub->systemMenu(), nullptr);
+    }
+}
+
+void ShellTest::childIgnoresTheWindowSystemsClose() {
+    Frame f;
+    auto* sub = qobject_cast<QMdiSubWindow*>(f.frame.form(WindowId::frmWelcome)->parentWidget());
+    QVERIFY(!sub->close());
+    QVERIFY(f.frame.isOpen(WindowId::frmWelcome));
+}
+
+QTEST_MAIN(ShellTest)
+#include "tst_shell.moc"
