@@ -1,5 +1,7 @@
 #include "Trajectory1.h"
 
+#include <cmath>
+
 namespace field1 {
 
 std::vector<Second> Trajectory(double velocity, double time, double magnifier, Motion motion) {
@@ -26,6 +28,12 @@ std::vector<Second> Trajectory(double velocity, double time, double magnifier, M
         seconds.push_back(s);
     }
     return seconds;
+}
+
+int NewProblemVelocity(float r) {
+    const int n = static_cast<int>(std::floor(100.0 * r + 1));
+    const int v = 10 * n;
+    return v < 100 ? 10 * v : v;
 }
 
 } // namespace field1

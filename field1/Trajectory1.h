@@ -28,4 +28,9 @@ struct Second {
 // y = 500 + M 4.9 t^2, shown in the chosen motion only.
 std::vector<Second> Trajectory(double velocity, double time, double magnifier, Motion motion);
 
+// A new problem's velocity from a number r of the random sequence, 0 <= r < 1: n = Int(100 r + 1)
+// from 1 to 100, v = 10 n, and v < 100 taken ten times over, so v is a multiple of 10 from 100
+// to 1000.
+int NewProblemVelocity(float r);
+
 } // namespace field1

@@ -243,11 +243,7 @@ void frmField::Command4_Click() {
     Text5->setText(QStringLiteral("2"));
     Text4->setText(QStringLiteral("3"));
     const float r = program_.Random.Rnd(program_.secondsArgument());
-    const int n = static_cast<int>(std::floor(100.0 * r + 1));
-    int v = 10 * n;
-    if (v < 100)
-        v = 10 * v;
-    Text3->setText(FormatNumber(v));
+    Text3->setText(FormatNumber(NewProblemVelocity(r)));
 }
 
 void frmField::HScroll1_Change() {

@@ -1,0 +1,106 @@
+// Milliseconds for the interactions a student waits on. Run with
+//   build/default/bench/bench_interactions -median 9
+// on the offscreen platform (set by the program below unless QT_QPA_PLATFORM is already set).
+
+#include <Field1Windows.h>
+#include <Field2Windows.h>
+#include <InstructionWindows.h>
+#include <MDIForm1.h>
+#include <Program.h>
+#include <ShellWindows.h>
+#include <Twips.h>
+#include <frmField.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleFactory>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<shell::MDIForm1> startFrame(lab::Program& program) {
+    auto frame = std::make_unique<shell::MDIForm1>(program);
+    frame->endProgram = [] {};
+    shell::registerWindows(*frame);
+    field1::registerWindows(*frame);
+    field2::registerWindows(*frame);
+    instructions::registerWindows(*frame);
+    frame->resize(1600, 1160);
+    frame->show();
+    frame->Form_Load();
+    return frame;
+}
+
+} // namespace
+
+class Interactions : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        lab::installFontSubstitutions();
+    }
+
+    // From constructing the frame to the welcome window painted.
+    void startUpToFirstPaint() {
+        QBENCHMARK {
+            lab::Program program;
+            auto frame = startFrame(program);
+            frame->repaint();
+        }
+    }
+
+    // From choosing "Field 1" to the field painted with its launch marker.
+    void openField1ToFirstPaint() {
+        lab::Program program;
+        auto frame = startFrame(program);
+        QBENCHMARK {
+            frame->mnuField1->trigger();
+            frame->form(shell::WindowId::frmField)->repaint();
+            frame->close(shell::WindowId::frmField);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    // A 100-second plot with "Time" labels, painted.
+    void plot100SecondsWithLabels() {
+        lab::Program program;
+        auto frame = startFrame(program);
+        frame->mnuField1->trigger();
+        auto* field = frame->formAs<field1::frmField>(shell::WindowId::frmField);
+        field->Text5->setText(QStringLiteral("100"));
+        field->Text3->setText(QStringLiteral("90"));
+        field->Text4->setText(QStringLiteral("0.1"));
+        field->Option6->setChecked(true);
+        QBENCHMARK {
+            field->cmdStart->click();
+            field->repaint();
+        }
+    }
+
+    // "Clear" after a plot, painted.
+    void clear() {
+        lab::Program program;
+        auto frame = startFrame(program);
+        frame->mnuField1->trigger();
+        auto* field = frame->formAs<field1::frmField>(shell::WindowId::frmField);
+        QBENCHMARK {
+            field->Command1->click();
+            field->repaint();
+        }
+    }
+};
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Interactions bench;
+    return QTest::qExec(&bench, argc, argv);
+}
+
+#include "bench_interactions.moc"
