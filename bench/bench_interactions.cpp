@@ -22,6 +22,10 @@
 
 namespace {
 
+// Paints a window now into the exposed frame's backing store and flushes it, as the event loop
+// does after each interaction.
+void paintNow(QWidget* w) { w->repaint(); }
+
 std::unique_ptr<shell::MDIForm1> startFrame(lab::Program& program) {
     auto frame = std::make_unique<shell::MDIForm1>(program);
     frame->endProgram = [] {};
@@ -32,6 +36,8 @@ std::unique_ptr<shell::MDIForm1> startFrame(lab::Program& program) {
     frame->resize(1600, 1160);
     frame->show();
     frame->Form_Load();
+    if (!QTest::qWaitForWindowExposed(frame.get()))
+        qFatal("the frame was never exposed");
     return frame;
 }
 
@@ -50,7 +56,7 @@ private slots:
         QBENCHMARK {
             lab::Program program;
             auto frame = startFrame(program);
-            frame->repaint();
+            paintNow(frame.get());
         }
     }
 
@@ -60,7 +66,7 @@ private slots:
         auto frame = startFrame(program);
         QBENCHMARK {
             frame->mnuField1->trigger();
-            frame->form(shell::WindowId::frmField)->repaint();
+            paintNow(frame->form(shell::WindowId::frmField));
             frame->close(shell::WindowId::frmField);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
@@ -78,7 +84,7 @@ private slots:
         field->Option6->setChecked(true);
         QBENCHMARK {
             field->cmdStart->click();
-            field->repaint();
+            paintNow(field);
         }
     }
 
@@ -90,7 +96,7 @@ private slots:
         auto* field = frame->formAs<field1::frmField>(shell::WindowId::frmField);
         QBENCHMARK {
             field->Command1->click();
-            field->repaint();
+            paintNow(field);
         }
     }
 };

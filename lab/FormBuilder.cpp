@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QScrollBar>
 
 #include <limits>
@@ -36,9 +35,16 @@ void setForeground(QWidget* w, QColor fore) {
     w->setPalette(pal);
 }
 
-QString withoutAccessKey(QString caption) {
-    caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-    return caption;
+// "&System Info..." is spoken "System Info..."; "&&" stands for one ampersand.
+QString withoutAccessKey(const QString& caption) {
+    QString spoken;
+    spoken.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i;
+        spoken += caption[i];
+    }
+    return spoken;
 }
 
 } // namespace

@@ -111,7 +111,9 @@ void Surface::PlotDot(double x, double y, double radius, QColor color) {
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(centre, r, r);
     p.end();
-    update(bounds.toAlignedRect().adjusted(-1, -1, 1, 1));
+    const QRect touched = bounds.toAlignedRect().adjusted(-1, -1, 1, 1);
+    inked_ |= touched;
+    update(touched);
 }
 
 void Surface::PrintLabel(std::initializer_list<PrintItem> items) {
@@ -125,15 +127,22 @@ void Surface::PrintLabel(std::initializer_list<PrintItem> items) {
         p.setPen(palette().color(QPalette::ButtonText));
         p.drawText(start + QPointF(0, metrics.ascent()), text);
         p.end();
-        update(QRectF(start, QSizeF(metrics.horizontalAdvance(text) + 2, metrics.height() + 1))
-                   .toAlignedRect()
-                   .adjusted(-1, -1, 1, 1));
+        const QRect touched = QRectF(start, QSizeF(metrics.horizontalAdvance(text) + 2, metrics.height() + 1))
+                                  .toAlignedRect()
+                                  .adjusted(-2, -2, 2, 2);
+        inked_ |= touched;
+        update(touched);
     }
     textPosition_ = {0, textPosition_.y() + toTwips(metrics.height())};
 }
 
 void Surface::ClearPlot() {
-    layer_.fill(Qt::transparent);
+    if (!inked_.isEmpty()) {
+        QPainter p(&layer_);
+        p.setCompositionMode(QPainter::CompositionMode_Clear);
+        p.fillRect(inked_, Qt::transparent);
+    }
+    inked_ = {};
     update();
 }
 
@@ -177,8 +186,12 @@ void Surface::paintEvent(QPaintEvent* event) {
         p.setPen(QPen(line.color(), line.width(), Qt::SolidLine, Qt::FlatCap));
         p.drawLine(pixelPoint(line.p1()), pixelPoint(line.p2()));
     }
-    if (!layer_.isNull())
-        p.drawImage(QPointF(0, 0), layer_);
+    const QRect ink = event->rect() & inked_;
+    if (!layer_.isNull() && !ink.isEmpty()) {
+        const qreal dpr = layer_.devicePixelRatio();
+        p.drawImage(ink, layer_,
+                    QRectF(ink.x() * dpr, ink.y() * dpr, ink.width() * dpr, ink.height() * dpr));
+    }
 }
 
 void Surface::resizeEvent(QResizeEvent* event) {

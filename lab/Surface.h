@@ -110,6 +110,9 @@ private:
     std::deque<LineControl> lines_;
     std::deque<SurfaceLabel> labels_;
     QImage layer_;
+    // The part of the layer that may hold ink, in logical pixels: painting and clearing touch
+    // only this, so an empty or lightly drawn surface costs little to paint.
+    QRect inked_;
     int drawWidth_ = 1;
     QPointF textPosition_;
 };
