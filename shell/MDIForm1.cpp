@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -44,6 +45,12 @@ MDIForm1::MDIForm1(lab::Program& program)
 
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MDIForm1::subWindowActivated);
     updateMenus();
+
+    // F10 takes the keyboard to the menu bar, whose entries carry no access letters: the arrow
+    // keys then move between entries, Enter or Space chooses one and Esc goes back.
+    auto* toMenuBar = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    toMenuBar->setContext(Qt::ApplicationShortcut);
+    connect(toMenuBar, &QShortcut::activated, this, &MDIForm1::focusMenuBar);
 
     // Restored, the client area is 4680 x 3195 twips.
     resize(lab::toPixelsRounded(4680), lab::toPixelsRounded(3195) + menuBar()->sizeHint().height());
@@ -164,6 +171,14 @@ void MDIForm1::subWindowActivated(QMdiSubWindow* window) {
         form->uncovered(coveredBefore.translated(-offset) & form->rect());
     }
     updateMenus();
+}
+
+void MDIForm1::focusMenuBar() {
+    QMenuBar* bar = menuBar();
+    if (bar->actions().isEmpty())
+        return;
+    bar->setFocus(Qt::ShortcutFocusReason);
+    bar->setActiveAction(bar->actions().constFirst());
 }
 
 void MDIForm1::updateMenus() {

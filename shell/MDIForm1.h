@@ -50,6 +50,8 @@ public:
 
     // Start-up: sets the application title, opens the welcome window and writes its version line.
     void Form_Load();
+    // Takes the keyboard to the first entry of the menu bar (F10).
+    void focusMenuBar();
     // "Exit": ends the program at once, whatever is open.
     void mnuExit_Click();
 

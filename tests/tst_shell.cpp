@@ -84,6 +84,7 @@ private slots:
     void closingTheFrameEndsTheProgram();
     void childrenHaveNoControlBox();
     void childIgnoresTheWindowSystemsClose();
+    void f10TakesTheKeyboardToTheMenuBar();
 
 private:
     int baseline_ = 0;
@@ -226,6 +227,24 @@ void ShellTest::childIgnoresTheWindowSystemsClose() {
     auto* sub = qobject_cast<QMdiSubWindow*>(f.frame.form(WindowId::frmWelcome)->parentWidget());
     QVERIFY(!sub->close());
     QVERIFY(f.frame.isOpen(WindowId::frmWelcome));
+}
+
+void ShellTest::f10TakesTheKeyboardToTheMenuBar() {
+    Frame f;
+    f.frame.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.frame));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &f.frame, Qt::Key_F10);
+    QCOMPARE(f.frame.menuBar()->activeAction(), f.frame.mnuHelp1);
+    QTest::keyClick(f.frame.menuBar(), Qt::Key_Right);
+    QCOMPARE(f.frame.menuBar()->activeAction(), f.frame.mnuField1);
+    QTest::keyClick(f.frame.menuBar(), Qt::Key_Return);
+    QVERIFY(f.frame.isOpen(WindowId::frmField));
+    // The field's own menu is now the bar; F10 reaches its first entry.
+    QTest::keyClick(&f.frame, Qt::Key_F10);
+    QCOMPARE(f.frame.menuBar()->activeAction()->text(), QStringLiteral("Probe A"));
+    QTest::keyClick(f.frame.menuBar(), Qt::Key_Right);
+    QTest::keyClick(f.frame.menuBar(), Qt::Key_Space);
+    QVERIFY(!f.frame.isOpen(WindowId::frmField));
 }
 
 QTEST_MAIN(ShellTest)
