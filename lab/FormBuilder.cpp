@@ -3,6 +3,7 @@
 #include "Surface.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,11 +48,41 @@ QString withoutAccessKey(const QString& caption) {
     return spoken;
 }
 
+// A scroll bar moved by 1 with the arrow keys along it, as by a click on its arrows.
+class ScrollBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool horizontal = orientation() == Qt::Horizontal;
+        switch (event->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            if (horizontal) {
+                triggerAction((event->key() == Qt::Key_Right) != isRightToLeft() ? SliderSingleStepAdd
+                                                                                 : SliderSingleStepSub);
+                return;
+            }
+            break;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            triggerAction(event->key() == Qt::Key_Down ? SliderSingleStepAdd : SliderSingleStepSub);
+            return;
+        default:
+            break;
+        }
+        QScrollBar::keyPressEvent(event);
+    }
+};
+
 } // namespace
 
 void FormBuilder::build(std::span<const Control> rows) {
     for (const Control& row : rows) {
         captions_.insert(QLatin1String(row.name), row.text);
+        if (row.container)
+            containers_.insert(QLatin1String(row.name), QLatin1String(row.container));
         QWidget* parent = row.container ? widget(row.container) : root_;
         Q_ASSERT_X(parent, "FormBuilder::build", row.name);
         auto* surface = qobject_cast<Surface*>(parent);
@@ -106,7 +137,7 @@ QWidget* FormBuilder::make(const Control& row, QWidget* parent) {
     }
     case Kind::HScroll:
     case Kind::VScroll: {
-        auto* s = new QScrollBar(row.kind == Kind::HScroll ? Qt::Horizontal : Qt::Vertical, parent);
+        auto* s = new ScrollBar(row.kind == Kind::HScroll ? Qt::Horizontal : Qt::Vertical, parent);
         s->setRange(row.minimum, row.maximum);
         s->setValue(row.value);
         // An arrow click and a click in the track both move the bar by 1, and its change is
@@ -126,6 +157,13 @@ QWidget* FormBuilder::make(const Control& row, QWidget* parent) {
     Q_UNREACHABLE();
 }
 
+QString FormBuilder::spokenCaption(const QString& label) const {
+    // A label inside a frame is read with the frame's caption before it: "H-Dist.(m) Scale".
+    const QString caption = withoutAccessKey(captions_.value(label));
+    const QString container = containers_.value(label);
+    return container.isEmpty() ? caption : withoutAccessKey(captions_.value(container)) + u' ' + caption;
+}
+
 QString FormBuilder::accessibleName(const Control& row) const {
     switch (row.kind) {
     case Kind::Button:
@@ -133,10 +171,10 @@ QString FormBuilder::accessibleName(const Control& row) const {
     case Kind::Frame:
         return withoutAccessKey(row.text);
     case Kind::TextBox:
-        return row.labelledBy ? withoutAccessKey(captions_.value(QLatin1String(row.labelledBy))) : QString();
+        return row.labelledBy ? spokenCaption(QLatin1String(row.labelledBy)) : QString();
     case Kind::HScroll:
     case Kind::VScroll:
-        return row.labelledBy ? captions_.value(QLatin1String(row.labelledBy)) : row.text;
+        return row.labelledBy ? spokenCaption(QLatin1String(row.labelledBy)) : row.text;
     case Kind::Label:
     case Kind::Picture:
         return {};

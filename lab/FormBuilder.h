@@ -34,7 +34,8 @@ struct Control {
     int maximum = 0;
     int value = 0;
     bool selected = false;
-    // The label whose caption names this control for a screen reader (boxes, scroll bars).
+    // The label whose caption names this control for a screen reader (boxes, scroll bars); a label
+    // inside a frame is spoken after the frame's caption.
     const char* labelledBy = nullptr;
 };
 
@@ -57,10 +58,12 @@ public:
 private:
     QWidget* make(const Control& row, QWidget* parent);
     QString accessibleName(const Control& row) const;
+    QString spokenCaption(const QString& label) const;
 
     QWidget* root_;
     QHash<QString, QWidget*> widgets_;
     QHash<QString, QString> captions_;
+    QHash<QString, QString> containers_;
 };
 
 } // namespace lab

@@ -103,6 +103,10 @@ private slots:
     void newProblemSetsOnlyItsBoxes();
     void newProblemIsTheSameInEveryRun();
 
+    void accessibleNames_data();
+    void accessibleNames();
+    void keyboardReachesEveryControl();
+
 private:
     int baseline_ = 0;
 };
@@ -529,6 +533,70 @@ void Field1Test::newProblemIsTheSameInEveryRun() {
     }
     QCOMPARE(runs[0], runs[1]);
     QVERIFY(QSet<QString>(runs[0].begin(), runs[0].end()).size() > 2);
+}
+
+void Field1Test::accessibleNames_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("time box") << "Text5" << "Time(sec)";
+    QTest::newRow("magnifier box") << "Text4" << "Y Magnifier";
+    QTest::newRow("velocity box") << "Text3" << "Velocity(m/sec)";
+    QTest::newRow("interval box") << "Text8" << "Time Interval";
+    QTest::newRow("horizontal reading") << "Text1" << "H-Dist.(m) Scale";
+    QTest::newRow("horizontal answer") << "Text6" << "H-Dist.(m) Answer";
+    QTest::newRow("vertical reading") << "Text2" << "V-Dist.(m) Scale";
+    QTest::newRow("vertical answer") << "Text7" << "V-Dist.(m) Answer";
+    QTest::newRow("start button") << "cmdStart" << "Start/Plot";
+    QTest::newRow("option") << "Option6" << "Time";
+    QTest::newRow("floor slider") << "VScroll2" << "Floor line";
+}
+
+void Field1Test::accessibleNames() {
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    Field f;
+    QWidget* w = f.field()->findChild<QWidget*>(control);
+    QVERIFY(w);
+    QCOMPARE(w->accessibleName(), name);
+}
+
+void Field1Test::keyboardReachesEveryControl() {
+    Field f;
+    f.frame.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.frame));
+    frmField* w = f.field();
+    w->cmdStart->setFocus();
+    // Tab visits every box, button, option group (at its first option) and scroll bar once, in the
+    // order of the design rows.
+    QList<QWidget*> visited;
+    for (int i = 0; i < 40 && !visited.contains(QApplication::focusWidget()); ++i) {
+        visited << QApplication::focusWidget();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    const QList<QWidget*> expected{w->cmdStart, w->Command3, w->Command1, w->Command4, w->Command2, w->Option1,
+                                   w->Option7,  w->Text5,    w->Text4,    w->Text3,    w->Text8,    w->Text1,
+                                   w->Text2,    w->Text6,    w->Text7,    w->HScroll1, w->VScroll1, w->VScroll2};
+    QCOMPARE(visited, expected);
+    // Inside a group the arrow keys choose the option.
+    w->Option7->setFocus();
+    QTest::keyClick(w->Option7, Qt::Key_Down);
+    QVERIFY(w->Option6->isChecked());
+    // An arrow key moves a scroll bar by 1, as an arrow click does.
+    w->HScroll1->setFocus();
+    QTest::keyClick(w->HScroll1, Qt::Key_Right);
+    QCOMPARE(w->HScroll1->value(), 1321);
+    QCOMPARE(w->Text1->text(), QStringLiteral("21"));
+    QTest::keyClick(w->HScroll1, Qt::Key_Left);
+    QCOMPARE(w->HScroll1->value(), 1320);
+    w->VScroll1->setFocus();
+    QTest::keyClick(w->VScroll1, Qt::Key_Down);
+    QCOMPARE(w->VScroll1->value(), 501);
+    QCOMPARE(w->Line6->p1().y(), 501.0);
+    // Space presses the focused button.
+    w->Text5->setText(QStringLiteral("1"));
+    w->cmdStart->setFocus();
+    QTest::keyClick(w->cmdStart, Qt::Key_Space);
+    QCOMPARE(f.program.HDistAnswer.read(1), std::optional<double>(500));
 }
 
 QTEST_MAIN(Field1Test)
