@@ -1,0 +1,231 @@
+// Random use of the whole program from a fixed seed: menu entries of whichever bar is shown,
+// buttons, options, scroll bars, windows brought forward, and hostile text typed into any box.
+// After every event the rules that must always hold are checked. A failure prints the seed and the
+// events so far; ARCWISE_MONKEY_SEED and ARCWISE_MONKEY_EVENTS replay or lengthen a run.
+
+#include "TestSupport.h"
+
+#include <Field1Windows.h>
+#include <Field2Windows.h>
+#include <InstructionWindows.h>
+#include <MDIForm1.h>
+#include <Platform.h>
+#include <ShellWindows.h>
+
+#include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QScrollBar>
+#include <QTest>
+
+#include <map>
+
+using shell::ChildForm;
+using shell::MDIForm1;
+using shell::WindowId;
+
+namespace {
+
+// Never blocks and never leaves the machine: no browser, no registry, no message box.
+class QuietPlatform : public shell::platform::Platform {
+public:
+    void openAddress(const std::string&) override { ++addresses; }
+    long openKey(std::uint32_t, const std::string&, std::uint32_t, std::uint32_t, shell::platform::KeyHandle&) override {
+        return shell::platform::kFileNotFound;
+    }
+    long queryValue(shell::platform::KeyHandle, const std::string&, std::uint32_t&, unsigned char*,
+                    std::uint32_t&) override {
+        return shell::platform::kFileNotFound;
+    }
+    long closeKey(shell::platform::KeyHandle) override { return shell::platform::kSuccess; }
+    bool startProgram(const std::string&) override { return false; }
+    bool isOrdinaryFile(const std::string&) override { return false; }
+    void showMessage(const std::string&, const std::string&) override { ++messages; }
+    int addresses = 0;
+    int messages = 0;
+};
+
+const QStringList kHostileTexts{
+    QStringLiteral("1e999"), QStringLiteral("-1e999"), QStringLiteral("&HFFFFFFFFFFFFFFFFFFFF"),
+    QStringLiteral("&O777777777777777777777777"), QStringLiteral("-0"), QStringLiteral(""), QStringLiteral("abc"),
+    QStringLiteral("  1 2 "), QStringLiteral("1,5"), QStringLiteral("3.2.1"), QStringLiteral("1e-320"),
+    QStringLiteral("NaN"), QStringLiteral("inf"), QStringLiteral("-5"), QStringLiteral("0"), QStringLiteral("101"),
+    QStringLiteral("100"), QStringLiteral("1e300"), QStringLiteral("2.5"), QString(10000, u'9'),
+    QString(10000, u'x'),
+};
+
+const QStringList kMainMenu{"Help", "Field 1", "Field 2", "About", "Exit"};
+
+template <class W> QList<W*> visibleIn(QWidget* root) {
+    QList<W*> found;
+    if (!root)
+        return found;
+    for (W* w : root->findChildren<W*>())
+        if (w->isVisible() && w->isEnabled())
+            found << w;
+    return found;
+}
+
+} // namespace
+
+class MonkeyTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { testsupport::setUpApplication(); }
+    void randomUse();
+};
+
+void MonkeyTest::randomUse() {
+    const quint32 seed = qEnvironmentVariableIsSet("ARCWISE_MONKEY_SEED")
+                             ? quint32(qEnvironmentVariableIntValue("ARCWISE_MONKEY_SEED"))
+                             : 20261215u;
+    const int events = qEnvironmentVariableIsSet("ARCWISE_MONKEY_EVENTS")
+                           ? qEnvironmentVariableIntValue("ARCWISE_MONKEY_EVENTS")
+                           : 3000;
+    QRandomGenerator random(seed);
+
+    lab::Program program;
+    int second = 0;
+    program.clock = [&second] { return QTime(9, 30, second); };
+    QuietPlatform platform;
+    MDIForm1 frame(program);
+    frame.endProgram = [] {};
+    shell::registerWindows(frame, platform);
+    field1::registerWindows(frame);
+    field2::registerWindows(frame);
+    instructions::registerWindows(frame);
+    frame.resize(1280, 960);
+    frame.show();
+    frame.Form_Load();
+    auto* area = frame.findChild<QMdiArea*>();
+
+    QStringList log;
+    const auto failWith = [&](const QString& why) {
+        QString report = QStringLiteral("seed %1, after event %2: %3\nevents:\n").arg(seed).arg(log.size()).arg(why);
+        for (int i = 0; i < log.size(); ++i)
+            report += QStringLiteral("  %1 %2\n").arg(i + 1).arg(log[i]);
+        QFAIL(qPrintable(report));
+    };
+
+    for (int n = 0; n < events; ++n) {
+        second = random.bounded(60);
+        ChildForm* active = frame.activeForm();
+        QString event;
+        QElapsedTimer clock;
+        clock.start();
+        switch (random.bounded(7)) {
+        case 0: {
+            const QList<QAction*> entries = frame.menuBar()->actions();
+            QAction* entry = entries.at(random.bounded(entries.size()));
+            event = QStringLiteral("menu \"%1\"").arg(entry->text());
+            entry->trigger();
+            if (!frame.isVisible()) { // "Exit": start the program again
+                frame.show();
+                frame.Form_Load();
+                event += QStringLiteral(", started again");
+            }
+            break;
+        }
+        case 1:
+        case 2: {
+            const auto buttons = visibleIn<QPushButton>(active);
+            if (buttons.isEmpty())
+                continue;
+            QPushButton* b = buttons.at(random.bounded(buttons.size()));
+            event = QStringLiteral("click %1").arg(b->objectName());
+            b->click();
+            break;
+        }
+        case 3: {
+            const auto options = visibleIn<QRadioButton>(active);
+            if (options.isEmpty())
+                continue;
+            QRadioButton* o = options.at(random.bounded(options.size()));
+            event = QStringLiteral("choose %1").arg(o->objectName());
+            o->click();
+            break;
+        }
+        case 4: {
+            const auto bars = visibleIn<QScrollBar>(active);
+            if (bars.isEmpty())
+                continue;
+            QScrollBar* s = bars.at(random.bounded(bars.size()));
+            if (random.bounded(2)) {
+                const int v = s->minimum() + random.bounded(s->maximum() - s->minimum() + 1);
+                event = QStringLiteral("drag %1 to %2").arg(s->objectName()).arg(v);
+                s->setSliderDown(true);
+                s->setSliderPosition(v);
+                s->setSliderDown(false);
+            } else {
+                const bool up = random.bounded(2);
+                event = QStringLiteral("arrow %1 %2").arg(s->objectName(), up ? "+" : "-");
+                s->triggerAction(up ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
+            }
+            break;
+        }
+        case 5: {
+            const auto boxes = visibleIn<QLineEdit>(active);
+            if (boxes.isEmpty())
+                continue;
+            QLineEdit* box = boxes.at(random.bounded(boxes.size()));
+            const QString text = random.bounded(3) == 0
+                                     ? QString::number(random.bounded(-200, 2000) / (random.bounded(4) + 1.0))
+                                     : kHostileTexts.at(random.bounded(kHostileTexts.size()));
+            event = QStringLiteral("type into %1: \"%2\"").arg(box->objectName(), text.left(24));
+            box->setText(text);
+            break;
+        }
+        case 6: {
+            const auto subs = area->subWindowList();
+            if (subs.isEmpty())
+                continue;
+            auto* form = qobject_cast<ChildForm*>(subs.at(random.bounded(subs.size()))->widget());
+            if (!form || !form->isVisible())
+                continue;
+            event = QStringLiteral("bring forward %1").arg(form->windowTitle());
+            frame.activate(form->id());
+            break;
+        }
+        }
+        testsupport::settle();
+        log << event;
+        const qint64 took = clock.elapsed();
+
+        if (took > 1000)
+            failWith(QStringLiteral("the event took %1 ms").arg(took));
+        // No window exists twice, and the frame's idea of what is open matches what is shown.
+        std::map<WindowId, int> shown;
+        for (QMdiSubWindow* sub : area->subWindowList())
+            if (auto* form = qobject_cast<ChildForm*>(sub->widget()); form && sub->isVisible())
+                ++shown[form->id()];
+        for (const auto& [id, count] : shown)
+            if (count > 1 || frame.form(id) == nullptr)
+                failWith(QStringLiteral("window %1 is shown %2 times").arg(int(id)).arg(count));
+        // The menu bar shows the active child's entries, or the frame's own five.
+        QStringList bar;
+        for (QAction* a : frame.menuBar()->actions())
+            bar << a->text();
+        QStringList expected;
+        if (ChildForm* now = frame.activeForm())
+            for (QAction* a : now->menuEntries())
+                expected << a->text();
+        if (expected.isEmpty())
+            expected = kMainMenu;
+        if (bar != expected)
+            failWith(QStringLiteral("menu bar reads %1, expected %2").arg(bar.join(u'|'), expected.join(u'|')));
+        // No plot writes slot 0; every other slot holds nothing or a number.
+        if (program.HDistAnswer.read(0) || program.VDistAnswer.read(0))
+            failWith(QStringLiteral("slot 0 was written"));
+    }
+    qInfo("%d events from seed %u; %d addresses opened, %d messages shown", events, seed, platform.addresses,
+          platform.messages);
+}
+
+QTEST_MAIN(MonkeyTest)
+#include "tst_monkey.moc"
