@@ -11,6 +11,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // Lets a desktop shell tie the window to its installed entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.pellmore.Arcwise"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     lab::installFontSubstitutions();
 
