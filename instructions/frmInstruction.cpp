@@ -1,0 +1,89 @@
+#include "frmInstruction.h"
+
+#include <FormBuilder.h>
+#include <MDIForm1.h>
+
+#include <QFontMetrics>
+#include <QLabel>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace instructions {
+
+namespace {
+
+constexpr lab::FontSpec kLabelFont{12, true};
+const QColor kWhite(255, 255, 255);
+
+// "Label12" -> 12: where two boxes overlap, the higher-numbered label lies on top.
+int labelNumber(const char* name) {
+    return QLatin1String(name).mid(5).toInt();
+}
+
+} // namespace
+
+int fittedHeight(const QLabel& label, int designHeight) {
+    const QFontMetricsF metrics(label.font());
+    const QRectF wrapped =
+        metrics.boundingRect(QRectF(0, 0, label.width(), std::numeric_limits<int>::max() / 2),
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label.text());
+    // The gap below the last line is no part of the text, and the face's declared descent reaches
+    // a fraction of a pixel below the lowest glyph: a one-line box of 17 pixels shows its whole
+    // line, as the exponent labels do.
+    const int needed = static_cast<int>(std::floor(wrapped.height() - metrics.leading()));
+    return std::max(designHeight, needed);
+}
+
+frmInstruction::frmInstruction(shell::MDIForm1& owner, const InstructionDesign& design)
+    : ChildForm(owner, design.id), design_(design) {
+    setWindowTitle(QLatin1String(design.title));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kWhite);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    const QColor buttonText = palette().color(QPalette::ButtonText);
+    std::vector<lab::Control> rows;
+    rows.reserve(design.labels.size());
+    for (const LabelRow& row : design.labels)
+        rows.push_back({lab::Kind::Label, row.name, QLatin1String(row.caption), row.left, row.top, row.width,
+                        row.height, kLabelFont, kWhite, buttonText});
+    lab::FormBuilder form(this);
+    form.build(rows);
+
+    std::vector<const LabelRow*> byNumber;
+    for (const LabelRow& row : design.labels) {
+        auto* l = form.get<QLabel>(row.name);
+        // The boxes were sized for another face. Where the face in use wraps a caption onto more
+        // lines than its box holds (the DejaVu fallback does, Liberation Sans does not), the box
+        // grows downward just far enough; left, top and width stay as designed.
+        l->resize(l->width(), fittedHeight(*l, l->height()));
+        byNumber.push_back(&row);
+    }
+    std::stable_sort(byNumber.begin(), byNumber.end(), [](const LabelRow* a, const LabelRow* b) {
+        return labelNumber(a->name) < labelNumber(b->name);
+    });
+    for (const LabelRow* row : byNumber)
+        form.get<QLabel>(row->name)->raise();
+
+    mnuExit = menuEntry("mnuExit", QStringLiteral("Exit"));
+    connect(mnuExit, &QAction::triggered, this, &frmInstruction::mnuExit_Click);
+}
+
+QLabel* frmInstruction::label(const char* name) const {
+    return findChild<QLabel*>(QLatin1String(name));
+}
+
+void frmInstruction::mnuExit_Click() {
+    shell::MDIForm1& owner = frame();
+    const std::optional<shell::WindowId> next = design_.openAfterExit;
+    // The window is gone for the frame at once; this object lives until the event is handled.
+    owner.close(id());
+    if (next)
+        owner.open(*next);
+}
+
+} // namespace instructions
