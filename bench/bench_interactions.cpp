@@ -10,6 +10,7 @@
 #include <ShellWindows.h>
 #include <Twips.h>
 #include <frmField.h>
+#include <frmField2.h>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -84,6 +85,20 @@ private slots:
         field->Option6->setChecked(true);
         QBENCHMARK {
             field->cmdStart->click();
+            paintNow(field);
+        }
+    }
+
+    // A 100-interval Field 2 plot with "Time/Interval" labels, painted.
+    void field2Plot100IntervalsWithLabels() {
+        lab::Program program;
+        auto frame = startFrame(program);
+        frame->mnufield2->trigger();
+        auto* field = frame->formAs<field2::frmField2>(shell::WindowId::frmField2);
+        field->Text3->setText(QStringLiteral("100"));
+        field->Option4->setChecked(true);
+        QBENCHMARK {
+            field->Command1->click();
             paintNow(field);
         }
     }
