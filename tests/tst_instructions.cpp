@@ -1,10 +1,12 @@
 #include "TestSupport.h"
 
 #include <Field1Windows.h>
+#include <Field2Windows.h>
 #include <InstructionWindows.h>
 #include <MDIForm1.h>
 #include <ShellWindows.h>
 #include <frmField.h>
+#include <frmField2.h>
 #include <frmInstruction.h>
 
 #include <QFontMetrics>
@@ -172,36 +174,18 @@ const ExpectedLabels kHelp6{
      "the velocity values are very large."},
 };
 
-// Field 2 as the instruction windows see it: a window under frmField2 that counts its openings and
-// holds what a student typed.
-class FieldTwoStandIn : public ChildForm {
-    Q_OBJECT
-public:
-    explicit FieldTwoStandIn(MDIForm1& frame) : ChildForm(frame, WindowId::frmField2) {
-        setWindowTitle(QStringLiteral("Field 2 stand-in"));
-        entry_ = menuEntry("mnuStandIn", QStringLiteral("Stand-in"));
-    }
-    QList<QAction*> menuEntries() const override { return {entry_}; }
-    void Form_Load() override { ++loads; }
-    int loads = 0;
-    QString typed;
-
-private:
-    QAction* entry_;
-};
-
 struct Frame {
     Frame() {
         shell::registerWindows(frame);
         field1::registerWindows(frame);
-        frame.registerWindow(WindowId::frmField2, [](MDIForm1& f) { return new FieldTwoStandIn(f); });
+        field2::registerWindows(frame);
         instructions::registerWindows(frame);
         frame.showMaximized();
         frame.Form_Load();
         QCoreApplication::processEvents();
     }
     field1::frmField* field1() const { return frame.formAs<field1::frmField>(WindowId::frmField); }
-    FieldTwoStandIn* field2() const { return frame.formAs<FieldTwoStandIn>(WindowId::frmField2); }
+    field2::frmField2* field2() const { return frame.formAs<field2::frmField2>(WindowId::frmField2); }
     instructions::frmInstruction* window(WindowId id) const {
         return frame.formAs<instructions::frmInstruction>(id);
     }
@@ -231,7 +215,8 @@ struct Frame {
     MDIForm1 frame{program};
 };
 
-const QStringList kFieldOneMenu{"Projectile Equations", "Help", "Exercises", "Exit"};
+// Both fields' menu bars read alike; the entries behind them differ.
+const QStringList kFieldMenu{"Projectile Equations", "Help", "Exercises", "Exit"};
 
 // The bounding box of the dark pixels of an image inside an area, in the image's pixels.
 QRect inkIn(const QImage& image, const QRect& area) {
@@ -289,6 +274,7 @@ private slots:
     void exitLeavesAnOpenFieldOneAlone_data();
     void exitLeavesAnOpenFieldOneAlone();
     void exercisesExitReturnsTheSameFieldOne();
+    void choosingAnOpenWindowAgainDoesNothing_data();
     void choosingAnOpenWindowAgainDoesNothing();
     void fieldTwoWindowsExitToTheSameFieldTwo_data();
     void fieldTwoWindowsExitToTheSameFieldTwo();
@@ -569,7 +555,7 @@ void InstructionsTest::fieldOneEntryAndExitGiveAFreshFieldOne() {
     field1::frmField* after = f.field1();
     QVERIFY(after);
     QCOMPARE(f.frame.activeForm(), after);
-    QCOMPARE(f.menuCaptions(), kFieldOneMenu);
+    QCOMPARE(f.menuCaptions(), kFieldMenu);
     QCOMPARE(after->Text3->text(), QStringLiteral("500"));
     QCOMPARE(after->Text5->text(), QStringLiteral("12"));
     QVERIFY(f.program.HDistAnswer.read(3) && f.program.VDistAnswer.read(3));
@@ -621,53 +607,80 @@ void InstructionsTest::exercisesExitReturnsTheSameFieldOne() {
     QVERIFY(!f.frame.isOpen(WindowId::frmHelp4));
     QCOMPARE(f.field1(), field);
     QCOMPARE(f.frame.activeForm(), field);
-    QCOMPARE(f.menuCaptions(), kFieldOneMenu);
+    QCOMPARE(f.menuCaptions(), kFieldMenu);
     QCOMPARE(field->Text5->text(), QStringLiteral("2"));
     // The drawing was not kept while the exercises covered it.
     QCOMPARE(testsupport::pixelAtTwips(testsupport::grab(field->surface), dot.x(), dot.y()),
              QColor(Qt::white));
 }
 
+void InstructionsTest::choosingAnOpenWindowAgainDoesNothing_data() {
+    QTest::addColumn<QString>("fieldEntry");
+    QTest::addColumn<WindowId>("field");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<WindowId>("id");
+    QTest::newRow("Field 1 Exercises")
+        << "mnuField1" << WindowId::frmField << "mnuExer" << WindowId::frmHelp4;
+    QTest::newRow("Field 2 Projectile Equations")
+        << "mnufield2" << WindowId::frmField2 << "mnuThe2" << WindowId::frmthe2;
+    QTest::newRow("Field 2 Help") << "mnufield2" << WindowId::frmField2 << "mnuHelp" << WindowId::frmHelp6;
+    QTest::newRow("Field 2 Exercises")
+        << "mnufield2" << WindowId::frmField2 << "mnuExe" << WindowId::frmHelp5;
+}
+
 void InstructionsTest::choosingAnOpenWindowAgainDoesNothing() {
+    QFETCH(QString, fieldEntry);
+    QFETCH(WindowId, field);
+    QFETCH(QString, entry);
+    QFETCH(WindowId, id);
     Frame f;
-    QVERIFY(f.choose("mnuField1"));
-    QVERIFY(f.choose("mnuExer"));
-    QPointer<instructions::frmInstruction> exercises = f.window(WindowId::frmHelp4);
-    QVERIFY(exercises);
-    f.frame.activate(WindowId::frmField);
-    QVERIFY(f.choose("mnuExer"));
-    QCOMPARE(f.window(WindowId::frmHelp4), exercises.data());
-    QCOMPARE(f.frame.activeForm(), f.field1());
-    QCOMPARE(f.menuCaptions(), kFieldOneMenu);
-    QCOMPARE(f.frame.findChild<QMdiArea*>()->subWindowList().size(), 3); // welcome, Field 1, exercises
+    QVERIFY(f.choose(qPrintable(fieldEntry)));
+    QVERIFY(f.choose(qPrintable(entry)));
+    QPointer<instructions::frmInstruction> window = f.window(id);
+    QVERIFY(window);
+    f.frame.activate(field);
+    QVERIFY(f.choose(qPrintable(entry)));
+    QCOMPARE(f.window(id), window.data());
+    QCOMPARE(f.frame.activeForm(), f.frame.form(field));
+    QCOMPARE(f.menuCaptions(), kFieldMenu);
+    QCOMPARE(f.frame.findChild<QMdiArea*>()->subWindowList().size(), 3); // welcome, the field, the window
 }
 
 void InstructionsTest::fieldTwoWindowsExitToTheSameFieldTwo_data() {
+    QTest::addColumn<QString>("entry");
     QTest::addColumn<WindowId>("id");
     QTest::addColumn<QString>("title");
-    QTest::newRow("frmthe2") << WindowId::frmthe2 << "Projectile Equations";
-    QTest::newRow("frmHelp5") << WindowId::frmHelp5 << "Help5 - Field 2 Information";
-    QTest::newRow("frmHelp6") << WindowId::frmHelp6 << "Help Exercises";
+    // Field 2's "Help" opens the exercises and its "Exercises" the information.
+    QTest::newRow("Projectile Equations opens frmthe2")
+        << "mnuThe2" << WindowId::frmthe2 << "Projectile Equations";
+    QTest::newRow("Help opens the exercises frmHelp6") << "mnuHelp" << WindowId::frmHelp6 << "Help Exercises";
+    QTest::newRow("Exercises opens the information frmHelp5")
+        << "mnuExe" << WindowId::frmHelp5 << "Help5 - Field 2 Information";
 }
 
 void InstructionsTest::fieldTwoWindowsExitToTheSameFieldTwo() {
+    QFETCH(QString, entry);
     QFETCH(WindowId, id);
     QFETCH(QString, title);
     Frame f;
     QVERIFY(f.choose("mnufield2"));
-    FieldTwoStandIn* field = f.field2();
-    field->typed = QStringLiteral("typed");
-    f.open(id);
+    field2::frmField2* field = f.field2();
+    QVERIFY(field);
+    field->Text1->setText(QStringLiteral("60"));
+
+    QVERIFY(f.choose(qPrintable(entry)));
+    QVERIFY(f.window(id));
+    QCOMPARE(f.frame.activeForm(), f.window(id));
     QCOMPARE(f.frame.activeForm()->windowTitle(), title);
+    QCOMPARE(f.menuCaptions(), QStringList{"Exit"});
     QCOMPARE(f.field2(), field);
 
     QVERIFY(f.choose("mnuExit"));
     QVERIFY(!f.frame.isOpen(id));
     QCOMPARE(f.field2(), field);
     QCOMPARE(f.frame.activeForm(), field);
-    QCOMPARE(field->loads, 1);
-    QCOMPARE(field->typed, QStringLiteral("typed"));
-    QCOMPARE(f.menuCaptions(), QStringList{"Stand-in"});
+    QCOMPARE(f.menuCaptions(), kFieldMenu);
+    QCOMPARE(field->Text1->text(), QStringLiteral("60"));
 }
 
 void InstructionsTest::exitWithItsFieldClosed_data() {
