@@ -46,7 +46,7 @@ QString PrintLabelText(std::initializer_list<PrintItem> items) {
             text += *s;
         } else {
             const double n = std::get<double>(item);
-            text += std::signbit(n) && n != 0 ? u'-' : u' ';
+            text += n < 0 ? u'-' : u' ';
             text += FormatNumber(std::abs(n));
             text += u' ';
         }

@@ -176,6 +176,7 @@ void LabTest::printLabelText_data() {
     QTest::newRow("zero") << "" << 0.0 << " 0 ";
     QTest::newRow("negative zero") << "" << -0.0 << " 0 ";
     QTest::newRow("not finite") << "" << HUGE_VAL << "  ";
+    QTest::newRow("no value, sign bit set") << "" << -std::nan("") << "  ";
 }
 
 void LabTest::printLabelText() {
