@@ -177,16 +177,6 @@ frmField2::frmField2(shell::MDIForm1& owner, lab::Program& program)
     HScroll1 = form.get<QScrollBar>("HScroll1");
     VScroll1 = form.get<QScrollBar>("VScroll1");
 
-    // The captions in the frames are one line each. Our sans-serif face runs a little wider than
-    // the one the window was laid out with, so "Time Int.(sec)" would break in two and lose its
-    // second line; each caption keeps to its line and may reach past its box inside the frame.
-    for (const char* name :
-         {"Label7", "Label1", "Label2", "Label8", "Label3", "Label11", "Label9", "Label10"}) {
-        auto* label = form.get<QLabel>(name);
-        label->setWordWrap(false);
-        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
-    }
-
     mnuThe2 = menuEntry("mnuThe2", QStringLiteral("Projectile Equations"));
     mnuHelp = menuEntry("mnuHelp", QStringLiteral("Help"));
     mnuExe = menuEntry("mnuExe", QStringLiteral("Exercises"));

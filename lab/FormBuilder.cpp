@@ -48,6 +48,17 @@ QString withoutAccessKey(const QString& caption) {
     return spoken;
 }
 
+// A box one line high shows its caption on that line even where our face runs a little wider than
+// the face the box was measured for, reaching past the box if it must; taller boxes wrap their
+// caption inside their width and cut it at their height. Surface labels follow the same rule.
+void keepOneLineCaptionsWhole(QLabel* label) {
+    const int oneLine = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin() + 1;
+    if (label->height() >= 2 * label->fontMetrics().height() || oneLine <= label->width())
+        return;
+    label->setWordWrap(false);
+    label->resize(oneLine, label->height());
+}
+
 // A scroll bar moved by 1 with the arrow keys along it, as by a click on its arrows.
 class ScrollBar : public QScrollBar {
 public:
@@ -95,6 +106,8 @@ void FormBuilder::build(std::span<const Control> rows) {
         w->setObjectName(QLatin1String(row.name));
         w->setGeometry(toPixels(row.left, row.top, row.width, row.height));
         w->setFont(row.font.toFont());
+        if (auto* label = qobject_cast<QLabel*>(w); label && row.kind == Kind::Label)
+            keepOneLineCaptionsWhole(label);
         setBackground(w, row.back);
         setForeground(w, row.fore);
         const QString spoken = accessibleName(row);

@@ -49,8 +49,6 @@ frmWelcome::frmWelcome(MDIForm1& frame) : ChildForm(frame, WindowId::frmWelcome)
     Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Picture1->setLineWidth(1);
     Picture1->setPixmap(QPixmap(QStringLiteral(":/arcwise/logo.png")));
-    for (QLabel* label : {Label3, Label5, Label4, Label1})
-        label->setWordWrap(false);
 }
 
 } // namespace shell
