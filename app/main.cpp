@@ -4,16 +4,16 @@
 #include <MDIForm1.h>
 #include <Program.h>
 #include <ShellWindows.h>
+#include <Style.h>
 #include <Twips.h>
 
 #include <QApplication>
-#include <QStyleFactory>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // Lets a desktop shell tie the window to its installed entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.pellmore.Arcwise"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(lab::makeStyle());
     lab::installFontSubstitutions();
 
     lab::Program program;

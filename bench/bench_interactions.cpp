@@ -8,6 +8,7 @@
 #include <MDIForm1.h>
 #include <Program.h>
 #include <ShellWindows.h>
+#include <Style.h>
 #include <Twips.h>
 #include <frmField.h>
 #include <frmField2.h>
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyleFactory>
 #include <QTest>
 
 #include <memory>
@@ -48,7 +48,7 @@ class Interactions : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setStyle(lab::makeStyle());
         lab::installFontSubstitutions();
     }
 

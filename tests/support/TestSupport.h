@@ -5,11 +5,11 @@
 
 #include <MDIForm1.h>
 #include <Program.h>
+#include <Style.h>
 #include <Twips.h>
 
 #include <QApplication>
 #include <QImage>
-#include <QStyleFactory>
 #include <QTest>
 #include <QWidget>
 
@@ -42,7 +42,7 @@ inline QImage grab(QWidget* w) { return w->grab().toImage().convertToFormat(QIma
 
 // Same process-wide set-up as main: Fusion style and the font substitutions.
 inline void setUpApplication() {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(lab::makeStyle());
     lab::installFontSubstitutions();
 }
 
