@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lab {
@@ -77,21 +78,34 @@ LineControl* Surface::line(const QString& name) const {
     return nullptr;
 }
 
-void Surface::ensureLayer() {
-    const qreal dpr = devicePixelRatioF();
-    const QSize wanted = (size().expandedTo(QSize(1, 1)) * dpr);
-    if (!layer_.isNull() && layer_.width() >= wanted.width() && layer_.height() >= wanted.height() &&
-        layer_.devicePixelRatio() == dpr)
+void Surface::ensureLayer(const QRect& touched) {
+    // The layer reaches from the top-left corner to what has been drawn, in steps of a few
+    // hundred pixels: a window that draws little allocates and clears little, and a plot across
+    // the window grows it a few times, not at every dot.
+    const QRect wanted = touched & rect();
+    if (wanted.isEmpty())
         return;
-    QImage grown(wanted.expandedTo(layer_.size()), QImage::Format_ARGB32_Premultiplied);
-    grown.fill(Qt::transparent);
-    grown.setDevicePixelRatio(dpr);
-    if (!layer_.isNull() && layer_.devicePixelRatio() == dpr) {
-        QPainter p(&grown);
+    const qreal dpr = devicePixelRatioF();
+    const QSize held = layer_.isNull() || layer_.devicePixelRatio() != dpr
+                           ? QSize()
+                           : (QSizeF(layer_.size()) / dpr).toSize();
+    if (held.width() > wanted.right() && held.height() > wanted.bottom())
+        return;
+    constexpr int step = 256;
+    const auto grown = [&](int reach, int have, int limit) {
+        return std::max(have, std::min(limit, (reach / step + 1) * step));
+    };
+    const QSize logical(grown(wanted.right() + 1, held.width(), width()),
+                        grown(wanted.bottom() + 1, held.height(), height()));
+    QImage next((QSizeF(logical) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    next.fill(Qt::transparent);
+    next.setDevicePixelRatio(dpr);
+    if (held.isValid()) {
+        QPainter p(&next);
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawImage(0, 0, layer_);
     }
-    layer_ = std::move(grown);
+    layer_ = std::move(next);
 }
 
 void Surface::PlotDot(double x, double y, double radius, QColor color) {
@@ -100,18 +114,18 @@ void Surface::PlotDot(double x, double y, double radius, QColor color) {
     const double r = lab::toPixels(radius);
     if (!drawable(centre) || !std::isfinite(r))
         return;
-    ensureLayer();
     const double reach = std::abs(r) + drawWidth_;
     const QRectF bounds(centre.x() - reach, centre.y() - reach, 2 * reach, 2 * reach);
     if (!bounds.intersects(QRectF(rect())))
         return;
+    const QRect touched = bounds.toAlignedRect().adjusted(-1, -1, 1, 1);
+    ensureLayer(touched);
     QPainter p(&layer_);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(color, drawWidth_));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(centre, r, r);
     p.end();
-    const QRect touched = bounds.toAlignedRect().adjusted(-1, -1, 1, 1);
     inked_ |= touched;
     update(touched);
 }
@@ -121,15 +135,15 @@ void Surface::PrintLabel(std::initializer_list<PrintItem> items) {
     const QPointF start = pixelPoint(textPosition_);
     const QFontMetricsF metrics(font());
     if (drawable(start) && start.x() < width() && start.y() < height() && start.y() + metrics.height() > 0) {
-        ensureLayer();
+        const QRect touched = QRectF(start, QSizeF(metrics.horizontalAdvance(text) + 2, metrics.height() + 1))
+                                  .toAlignedRect()
+                                  .adjusted(-2, -2, 2, 2);
+        ensureLayer(touched);
         QPainter p(&layer_);
         p.setFont(font());
         p.setPen(palette().color(QPalette::ButtonText));
         p.drawText(start + QPointF(0, metrics.ascent()), text);
         p.end();
-        const QRect touched = QRectF(start, QSizeF(metrics.horizontalAdvance(text) + 2, metrics.height() + 1))
-                                  .toAlignedRect()
-                                  .adjusted(-2, -2, 2, 2);
         inked_ |= touched;
         update(touched);
     }
@@ -186,17 +200,12 @@ void Surface::paintEvent(QPaintEvent* event) {
         p.setPen(QPen(line.color(), line.width(), Qt::SolidLine, Qt::FlatCap));
         p.drawLine(pixelPoint(line.p1()), pixelPoint(line.p2()));
     }
-    const QRect ink = event->rect() & inked_;
-    if (!layer_.isNull() && !ink.isEmpty()) {
-        const qreal dpr = layer_.devicePixelRatio();
+    const qreal dpr = layer_.devicePixelRatio();
+    const QRect ink = event->rect() & inked_ & QRect(QPoint(0, 0), (QSizeF(layer_.size()) / dpr).toSize());
+    if (!ink.isEmpty()) {
         p.drawImage(ink, layer_,
                     QRectF(ink.x() * dpr, ink.y() * dpr, ink.width() * dpr, ink.height() * dpr));
     }
-}
-
-void Surface::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    ensureLayer();
 }
 
 } // namespace lab

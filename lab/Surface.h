@@ -95,17 +95,17 @@ public:
 
     // Erases the drawing in a region given in logical pixels and repaints it.
     void eraseDrawing(const QRegion& region);
-    // The drawing layer alone, for tests and benchmarks.
+    // The drawing layer alone, for tests and benchmarks. It covers what has been drawn, from the
+    // top-left corner, and may be smaller than the surface.
     const QImage& drawing() const { return layer_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     friend class LineControl;
     void lineMoved(QRect oldStrip, QRect newStrip);
-    void ensureLayer();
+    void ensureLayer(const QRect& touched);
 
     std::deque<LineControl> lines_;
     std::deque<SurfaceLabel> labels_;
