@@ -17,10 +17,10 @@ inline constexpr int kPenWidth = 6;
 inline constexpr int kLastSecond = 100;
 
 struct Second {
-    int t;              // whole seconds since launch; the answer slot
-    double fallen;      // metres below the launch height, 4.9 t^2
-    double travelled;   // metres from the launch point, v t
-    QPointF dot;        // where the dot of the chosen motion is drawn, twips
+    int t;            // whole seconds since launch; the answer slot
+    double fallen;    // metres below the launch height, 4.9 t^2
+    double travelled; // metres from the launch point, v t
+    QPointF dot;      // where the dot of the chosen motion is drawn, twips
     QColor color;
 };
 

@@ -35,6 +35,7 @@ using lab::Kind;
 // The window's design, row by row: kind, name, caption or text, left, top, width, height, font,
 // background, text colour, and what else a row needs. Frames come before the boxes that lie on
 // them, so that the boxes stand in front.
+// clang-format off
 const lab::Control kControls[] = {
     {Kind::Button, "cmdStart", QStringLiteral("Start/Plot"), 120, 15, 1095, 375, kSmall},
     {Kind::Button, "Command3", QStringLiteral("Reset"), 4080, 0, 1215, 375, kSmall},
@@ -94,6 +95,7 @@ const lab::Control kControls[] = {
     {.kind = Kind::VScroll, .name = "VScroll2", .text = QStringLiteral("Floor line"), .left = 10680,
      .top = 375, .width = 255, .height = 7335, .minimum = 0, .maximum = 7600, .value = 7500},
 };
+// clang-format on
 
 struct LineRow {
     const char* name;
@@ -103,6 +105,7 @@ struct LineRow {
 
 // The lines stand where the design puts them, not where their scroll bars would; each jumps to
 // its bar's value at the bar's first change.
+// clang-format off
 const LineRow kLines[] = {
     {"Line1", {360, 495}, {1320, 495}, kBlack},      // top edge of the elevation
     {"Line2", {1320, 510}, {1320, 7885}, kBlack},    // face of the elevation
@@ -115,6 +118,7 @@ const LineRow kLines[] = {
     {"Line5", {10205, 3645}, {10005, 3645}, kBlack},
     {"Line10", {10205, 5535}, {10005, 5535}, kBlack},
 };
+// clang-format on
 
 } // namespace
 
@@ -194,7 +198,9 @@ frmField::frmField(shell::MDIForm1& owner, lab::Program& program)
     connect(mnuExit, &QAction::triggered, this, [this] { frame().close(WindowId::frmField); });
 }
 
-void frmField::drawLaunchMarker(double radius) { surface->PlotDot(kLaunchPoint.x(), kLaunchPoint.y(), radius, kGreen); }
+void frmField::drawLaunchMarker(double radius) {
+    surface->PlotDot(kLaunchPoint.x(), kLaunchPoint.y(), radius, kGreen);
+}
 
 void frmField::Form_Load() {
     // Shown first: the marker is drawn on the visible window.

@@ -17,9 +17,7 @@ const QColor kGreen(0, 255, 0);
 const QColor kBlue(0, 0, 255);
 
 // Int(): the largest whole number not above x.
-double Int(double x) {
-    return std::floor(x);
-}
+double Int(double x) { return std::floor(x); }
 
 std::optional<QString> labelText(Display display, int k, double tau) {
     using lab::PrintLabelText;

@@ -282,17 +282,9 @@ void frmField2::VScroll1_Change() {
     Text8->setText(FormatNumber((kLaunchPoint.y() - value) / V));
 }
 
-void frmField2::mnuThe2_Click() {
-    frame().open(WindowId::frmthe2);
-}
-void frmField2::mnuHelp_Click() {
-    frame().open(WindowId::frmHelp6);
-}
-void frmField2::mnuExe_Click() {
-    frame().open(WindowId::frmHelp5);
-}
-void frmField2::mnuExit_Click() {
-    frame().close(WindowId::frmField2);
-}
+void frmField2::mnuThe2_Click() { frame().open(WindowId::frmthe2); }
+void frmField2::mnuHelp_Click() { frame().open(WindowId::frmHelp6); }
+void frmField2::mnuExe_Click() { frame().open(WindowId::frmHelp5); }
+void frmField2::mnuExit_Click() { frame().close(WindowId::frmField2); }
 
 } // namespace field2

@@ -19,9 +19,7 @@ constexpr lab::FontSpec kLabelFont{12, true};
 const QColor kWhite(255, 255, 255);
 
 // "Label12" -> 12: where two boxes overlap, the higher-numbered label lies on top.
-int labelNumber(const char* name) {
-    return QLatin1String(name).mid(5).toInt();
-}
+int labelNumber(const char* name) { return QLatin1String(name).mid(5).toInt(); }
 
 } // namespace
 
@@ -73,9 +71,7 @@ frmInstruction::frmInstruction(shell::MDIForm1& owner, const InstructionDesign& 
     connect(mnuExit, &QAction::triggered, this, &frmInstruction::mnuExit_Click);
 }
 
-QLabel* frmInstruction::label(const char* name) const {
-    return findChild<QLabel*>(QLatin1String(name));
-}
+QLabel* frmInstruction::label(const char* name) const { return findChild<QLabel*>(QLatin1String(name)); }
 
 void frmInstruction::mnuExit_Click() {
     shell::MDIForm1& owner = frame();

@@ -98,8 +98,9 @@ void FormBuilder::build(std::span<const Control> rows) {
         Q_ASSERT_X(parent, "FormBuilder::build", row.name);
         auto* surface = qobject_cast<Surface*>(parent);
         if (row.kind == Kind::Label && surface) {
-            surface->addLabel({QLatin1String(row.name), row.text, QRect(row.left, row.top, row.width, row.height),
-                               row.back, row.fore, row.font.toFont(), row.alignment});
+            surface->addLabel({QLatin1String(row.name), row.text,
+                               QRect(row.left, row.top, row.width, row.height), row.back, row.fore,
+                               row.font.toFont(), row.alignment});
             continue;
         }
         QWidget* w = make(row, parent);

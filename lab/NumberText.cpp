@@ -132,7 +132,8 @@ QString FormatNumber(double value) {
     if (value == 0)
         return QStringLiteral("0");
     char buffer[64];
-    const auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    const auto [ptr, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     QString text = QString::fromLatin1(buffer, ptr - buffer);
     text.replace(u'e', u'E');
     return text;

@@ -15,8 +15,6 @@ QString Program::versionLine() const {
 
 QString Program::timeOfDay() const { return clock().toString(QStringLiteral("HH:mm:ss")); }
 
-float Program::secondsArgument() const {
-    return static_cast<float>(ParseNumber(timeOfDay().right(2)));
-}
+float Program::secondsArgument() const { return static_cast<float>(ParseNumber(timeOfDay().right(2))); }
 
 } // namespace lab

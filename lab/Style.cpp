@@ -13,7 +13,8 @@ class ArcwiseStyle : public QProxyStyle {
 public:
     ArcwiseStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
-    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override {
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                       const QWidget* widget) const override {
         if (option)
             return QProxyStyle::standardIcon(which, option, widget);
         auto found = icons_.constFind(which);

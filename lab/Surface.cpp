@@ -178,7 +178,8 @@ void Surface::paintEvent(QPaintEvent* event) {
     p.setClipRegion(event->region());
     p.fillRect(rect(), palette().color(QPalette::Window));
     for (const SurfaceLabel& label : labels_) {
-        const QRect box = toPixels(label.twips.x(), label.twips.y(), label.twips.width(), label.twips.height());
+        const QRect box =
+            toPixels(label.twips.x(), label.twips.y(), label.twips.width(), label.twips.height());
         p.save();
         if (label.back.isValid())
             p.fillRect(box, label.back);
@@ -203,8 +204,7 @@ void Surface::paintEvent(QPaintEvent* event) {
     const qreal dpr = layer_.devicePixelRatio();
     const QRect ink = event->rect() & inked_ & QRect(QPoint(0, 0), (QSizeF(layer_.size()) / dpr).toSize());
     if (!ink.isEmpty()) {
-        p.drawImage(ink, layer_,
-                    QRectF(ink.x() * dpr, ink.y() * dpr, ink.width() * dpr, ink.height() * dpr));
+        p.drawImage(ink, layer_, QRectF(ink.x() * dpr, ink.y() * dpr, ink.width() * dpr, ink.height() * dpr));
     }
 }
 

@@ -14,10 +14,12 @@ QFont FontSpec::toFont() const {
 }
 
 void installFontSubstitutions() {
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               QStringList() << QStringLiteral("Liberation Sans") << QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
-                               QStringList() << QStringLiteral("Liberation Serif") << QStringLiteral("DejaVu Serif"));
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), QStringList()
+                                                                    << QStringLiteral("Liberation Sans")
+                                                                    << QStringLiteral("DejaVu Sans"));
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"), QStringList()
+                                                                      << QStringLiteral("Liberation Serif")
+                                                                      << QStringLiteral("DejaVu Serif"));
 }
 
 } // namespace lab

@@ -12,6 +12,8 @@ QString phone() { return QString::fromUtf8(kPhone); }
 QString distributionNotice() { return QString::fromUtf8(kDistributionNotice); }
 QString host() { return QString::fromUtf8(kHost); }
 QString homePage() { return QString::fromUtf8(kHomePage); }
-QString catalogueAddress() { return QStringLiteral("http://") + host() + QStringLiteral("/pellmore/educat.php"); }
+QString catalogueAddress() {
+    return QStringLiteral("http://") + host() + QStringLiteral("/pellmore/educat.php");
+}
 
 } // namespace shell::maker

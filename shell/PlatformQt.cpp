@@ -125,8 +125,6 @@ private:
 
 } // namespace
 
-std::unique_ptr<Platform> makePlatform() {
-    return std::make_unique<QtPlatform>();
-}
+std::unique_ptr<Platform> makePlatform() { return std::make_unique<QtPlatform>(); }
 
 } // namespace shell::platform

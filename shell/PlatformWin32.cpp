@@ -24,9 +24,7 @@ HKEY rootHandle(std::uint32_t root) {
     return reinterpret_cast<HKEY>(static_cast<ULONG_PTR>(static_cast<LONG_PTR>(static_cast<LONG>(root))));
 }
 
-HKEY keyHandle(KeyHandle key) {
-    return reinterpret_cast<HKEY>(key);
-}
+HKEY keyHandle(KeyHandle key) { return reinterpret_cast<HKEY>(key); }
 
 bool namesFile(const std::string& path) {
     const DWORD attributes = GetFileAttributesA(path.c_str());
@@ -100,8 +98,6 @@ public:
 
 } // namespace
 
-std::unique_ptr<Platform> makePlatform() {
-    return std::make_unique<Win32Platform>();
-}
+std::unique_ptr<Platform> makePlatform() { return std::make_unique<Win32Platform>(); }
 
 } // namespace shell::platform

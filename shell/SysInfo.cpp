@@ -19,9 +19,7 @@ const QString kToolFile = QStringLiteral("\\MSINFO32.EXE");
 
 constexpr std::uint32_t kBufferSize = 1024;
 
-std::string toAnsi(const QString& text) {
-    return text.toLocal8Bit().toStdString();
-}
+std::string toAnsi(const QString& text) { return text.toLocal8Bit().toStdString(); }
 
 class StartFailed : public std::runtime_error {
 public:

@@ -107,13 +107,9 @@ void frmAbout::cmdOK_Click() {
     frame().open(WindowId::frmWelcome);
 }
 
-void frmAbout::cmdSysInfo_Click() {
-    StartSysInfo(platform_, program_.AppTitle);
-}
+void frmAbout::cmdSysInfo_Click() { StartSysInfo(platform_, program_.AppTitle); }
 
-void frmAbout::lblLink_Click() {
-    OpenLink(platform_, lblLink->text());
-}
+void frmAbout::lblLink_Click() { OpenLink(platform_, lblLink->text()); }
 
 void frmAbout::paintEvent(QPaintEvent* event) {
     ChildForm::paintEvent(event);

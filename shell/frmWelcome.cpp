@@ -27,9 +27,20 @@ frmWelcome::frmWelcome(MDIForm1& frame) : ChildForm(frame, WindowId::frmWelcome)
     const QColor buttonFace = palette().color(QPalette::Button);
     using lab::Kind;
     const lab::Control rows[] = {
-        {Kind::Label, "Label3", QStringLiteral("Arcwise"), 3000, 600, 9255, 1215, serif(48), kLightCyan, windowText},
+        {Kind::Label, "Label3", QStringLiteral("Arcwise"), 3000, 600, 9255, 1215, serif(48), kLightCyan,
+         windowText},
         {Kind::Picture, "Picture1", {}, 5640, 2400, 3615, 3015, {}, buttonFace},
-        {Kind::Label, "Label5", {}, 3960, 5880, 6975, 495, serif(22.5), kLightCyan, windowText, nullptr,
+        {Kind::Label,
+         "Label5",
+         {},
+         3960,
+         5880,
+         6975,
+         495,
+         serif(22.5),
+         kLightCyan,
+         windowText,
+         nullptr,
          Qt::AlignHCenter | Qt::AlignTop},
         {Kind::Label, "Label4", maker::copyrightNotice(), 5160, 7800, 4695, 495, serif(14.25), kLightCyan,
          windowText},

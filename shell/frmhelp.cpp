@@ -79,13 +79,9 @@ frmhelp::frmhelp(MDIForm1& frame, platform::WebBrowser& browser)
     connect(lblLink, &LinkLabel::Click, this, &frmhelp::lblLink_Click);
 }
 
-void frmhelp::Form_Load() {
-    lblLink->setUpLink(maker::catalogueAddress());
-}
+void frmhelp::Form_Load() { lblLink->setUpLink(maker::catalogueAddress()); }
 
 // The address is read from the caption at the moment of the click: what is shown is what opens.
-void frmhelp::lblLink_Click() {
-    OpenLink(browser_, lblLink->text());
-}
+void frmhelp::lblLink_Click() { OpenLink(browser_, lblLink->text()); }
 
 } // namespace shell

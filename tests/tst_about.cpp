@@ -44,9 +44,7 @@ struct Value {
     QByteArray data; // the bytes as the registry holds them, NUL included where there is one
 };
 
-Value sz(const QByteArray& text) {
-    return {pf::kRegSz, text + '\0'};
-}
+Value sz(const QByteArray& text) { return {pf::kRegSz, text + '\0'}; }
 Value dword(std::uint32_t n) {
     const char bytes[] = {char(n & 0xff), char(n >> 8 & 0xff), char(n >> 16 & 0xff),
                           char(n >> 24)}; // little-endian
@@ -204,9 +202,7 @@ QStringList menuCaptions(MDIForm1& frame) {
     return captions;
 }
 
-bool strongBlue(QRgb p) {
-    return qBlue(p) >= 200 && qRed(p) <= 80 && qGreen(p) <= 80;
-}
+bool strongBlue(QRgb p) { return qBlue(p) >= 200 && qRed(p) <= 80 && qGreen(p) <= 80; }
 
 // Catches the addresses Qt's desktop services are asked to open.
 class UrlCatcher : public QObject {

@@ -2,10 +2,10 @@
 
 #include <Field1Windows.h>
 #include <MDIForm1.h>
+#include <NumberText.h>
 #include <ShellWindows.h>
 #include <Trajectory1.h>
 #include <frmField.h>
-#include <NumberText.h>
 
 #include <QLineEdit>
 #include <QMenuBar>
@@ -117,10 +117,10 @@ void Field1Test::trajectory_data() {
     QTest::addColumn<QPointF>("last");
     QTest::addColumn<QColor>("color");
     // v = 500, T = 12, M = 10: x = 1300 + 500 t, y = 500 + 10 * 4.9 t^2.
-    QTest::newRow("horizontal and vertical") << int(field1::Motion::HorizontalAndVertical) << QPointF(1800, 549)
-                                             << QPointF(7300, 7556) << kBlue;
-    QTest::newRow("vertical only") << int(field1::Motion::VerticalOnly) << QPointF(1300, 549) << QPointF(1300, 7556)
-                                   << kRed;
+    QTest::newRow("horizontal and vertical")
+        << int(field1::Motion::HorizontalAndVertical) << QPointF(1800, 549) << QPointF(7300, 7556) << kBlue;
+    QTest::newRow("vertical only") << int(field1::Motion::VerticalOnly) << QPointF(1300, 549)
+                                   << QPointF(1300, 7556) << kRed;
     QTest::newRow("horizontal only") << int(field1::Motion::HorizontalOnly) << QPointF(1800, 500)
                                      << QPointF(7300, 500) << kGreen;
 }
@@ -142,7 +142,8 @@ void Field1Test::trajectory() {
 }
 
 void Field1Test::trajectoryStopsAtSlot100() {
-    QCOMPARE(field1::Trajectory(500, 101, 10, field1::Motion::HorizontalAndVertical).size(), std::size_t(100));
+    QCOMPARE(field1::Trajectory(500, 101, 10, field1::Motion::HorizontalAndVertical).size(),
+             std::size_t(100));
     QCOMPARE(field1::Trajectory(1e300, 1e18, 1e300, field1::Motion::HorizontalAndVertical).size(),
              std::size_t(100));
     QCOMPARE(field1::Trajectory(500, 12.7, 10, field1::Motion::VerticalOnly).size(), std::size_t(12));
@@ -175,9 +176,9 @@ void Field1Test::openingState() {
     frmField* w = f.field();
     QCOMPARE(w->windowTitle(), QStringLiteral("Field1"));
     QVERIFY(w->parentWidget()->isMaximized());
-    const QList<std::pair<QLineEdit*, const char*>> boxes{{w->Text5, "12"}, {w->Text4, "10"}, {w->Text3, "500"},
-                                                         {w->Text8, "0"},  {w->Text1, "0"},  {w->Text2, "0"},
-                                                         {w->Text6, ""},   {w->Text7, ""}};
+    const QList<std::pair<QLineEdit*, const char*>> boxes{
+        {w->Text5, "12"}, {w->Text4, "10"}, {w->Text3, "500"}, {w->Text8, "0"},
+        {w->Text1, "0"},  {w->Text2, "0"},  {w->Text6, ""},    {w->Text7, ""}};
     for (const auto& [box, text] : boxes)
         QCOMPARE(box->text(), QLatin1String(text));
     QVERIFY(w->Option3->isChecked() && w->Option7->isChecked());
@@ -192,8 +193,8 @@ void Field1Test::openingState() {
     QCOMPARE(w->Text5->geometry(), QRect(768, 80, 65, 19));
     const QImage img = f.image();
     QCOMPARE(dotColor(img, {1300, 500}), kGreen);
-    QCOMPARE(pixelAtTwips(img, 1300 + 120, 500), kWhite); // radius 50: nothing 8 pixels out
-    QCOMPARE(pixelAtTwips(img, 1440, 4000), kRed);        // the vertical crosshair line
+    QCOMPARE(pixelAtTwips(img, 1300 + 120, 500), kWhite);        // radius 50: nothing 8 pixels out
+    QCOMPARE(pixelAtTwips(img, 1440, 4000), kRed);               // the vertical crosshair line
     QCOMPARE(pixelAtTwips(img, 11000, 7215), QColor(Qt::black)); // right of the bar over it
 }
 
@@ -345,7 +346,7 @@ void Field1Test::movedCrosshairErasesOnlyWhereItPasses() {
     // The vertical line moves from 1440 to 2300, through the centre of the second dot (2300, 696).
     f.field()->HScroll1->setValue(2300);
     const QImage img = f.image();
-    QCOMPARE(pixelAtTwips(img, 2300, 696 - 45), kRed); // the line runs through the erased dot
+    QCOMPARE(pixelAtTwips(img, 2300, 696 - 45), kRed);  // the line runs through the erased dot
     QCOMPARE(pixelAtTwips(img, 2300 + 60, 696), kBlue); // outside the strip the dot is still there
     QCOMPARE(dotColor(img, {1800, 549}), kBlue);
     QCOMPARE(dotColor(img, {2800, 941}), kBlue);
@@ -372,19 +373,32 @@ void Field1Test::readouts_data() {
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("magnifier");
     QTest::addColumn<QString>("reading");
-    QTest::newRow("H at its minimum") << "HScroll1" << 1320 << "10" << "20";
-    QTest::newRow("H at 7300") << "HScroll1" << 7300 << "10" << "6000";
-    QTest::newRow("H at its maximum") << "HScroll1" << 9800 << "10" << "8500";
-    QTest::newRow("V at 500") << "VScroll1" << 500 << "10" << "0";
-    QTest::newRow("V at 501") << "VScroll1" << 501 << "10" << "0.1";
-    QTest::newRow("V at 7556, M 10") << "VScroll1" << 7556 << "10" << "705.6";
-    QTest::newRow("V at 7600, M 3") << "VScroll1" << 7600 << "3" << "2366.66666666667";
-    QTest::newRow("V, negative M") << "VScroll1" << 7556 << "-10" << "-705.6";
-    QTest::newRow("V, M 0 gives no reading") << "VScroll1" << 7556 << "0" << "";
-    QTest::newRow("V, M not a number") << "VScroll1" << 7556 << "abc" << "";
-    QTest::newRow("V, M tiny") << "VScroll1" << 7556 << "1e-320" << "";
-    QTest::newRow("floor at 7500") << "VScroll2" << 7500 << "10" << "7500";
-    QTest::newRow("floor at 0") << "VScroll2" << 0 << "10" << "0";
+    QTest::newRow("H at its minimum") << "HScroll1" << 1320 << "10"
+                                      << "20";
+    QTest::newRow("H at 7300") << "HScroll1" << 7300 << "10"
+                               << "6000";
+    QTest::newRow("H at its maximum") << "HScroll1" << 9800 << "10"
+                                      << "8500";
+    QTest::newRow("V at 500") << "VScroll1" << 500 << "10"
+                              << "0";
+    QTest::newRow("V at 501") << "VScroll1" << 501 << "10"
+                              << "0.1";
+    QTest::newRow("V at 7556, M 10") << "VScroll1" << 7556 << "10"
+                                     << "705.6";
+    QTest::newRow("V at 7600, M 3") << "VScroll1" << 7600 << "3"
+                                    << "2366.66666666667";
+    QTest::newRow("V, negative M") << "VScroll1" << 7556 << "-10"
+                                   << "-705.6";
+    QTest::newRow("V, M 0 gives no reading") << "VScroll1" << 7556 << "0"
+                                             << "";
+    QTest::newRow("V, M not a number") << "VScroll1" << 7556 << "abc"
+                                       << "";
+    QTest::newRow("V, M tiny") << "VScroll1" << 7556 << "1e-320"
+                               << "";
+    QTest::newRow("floor at 7500") << "VScroll2" << 7500 << "10"
+                                   << "7500";
+    QTest::newRow("floor at 0") << "VScroll2" << 0 << "10"
+                                << "0";
 }
 
 void Field1Test::readouts() {
@@ -454,17 +468,39 @@ void Field1Test::answers_data() {
     QTest::addColumn<QString>("interval");
     QTest::addColumn<QString>("horizontal");
     QTest::addColumn<QString>("vertical");
-    QTest::newRow("3") << "3" << "1500" << "44.1";
-    QTest::newRow("12") << "12" << "6000" << "705.6";
-    QTest::newRow("2.5 reads slot 2") << "2.5" << "1000" << "19.6";
-    QTest::newRow("3.5 reads slot 4") << "3.5" << "2000" << "78.4";
-    QTest::newRow("0 is always empty") << "0" << "" << "";
-    QTest::newRow("text reads slot 0") << "abc" << "" << "";
-    QTest::newRow("13 never stored") << "13" << "" << "";
-    QTest::newRow("-1 outside") << "-1" << "" << "";
-    QTest::newRow("101 outside") << "101" << "" << "";
-    QTest::newRow("1e9 outside") << "1e9" << "" << "";
-    QTest::newRow("1e999 outside") << "1e999" << "" << "";
+    QTest::newRow("3") << "3"
+                       << "1500"
+                       << "44.1";
+    QTest::newRow("12") << "12"
+                        << "6000"
+                        << "705.6";
+    QTest::newRow("2.5 reads slot 2") << "2.5"
+                                      << "1000"
+                                      << "19.6";
+    QTest::newRow("3.5 reads slot 4") << "3.5"
+                                      << "2000"
+                                      << "78.4";
+    QTest::newRow("0 is always empty") << "0"
+                                       << ""
+                                       << "";
+    QTest::newRow("text reads slot 0") << "abc"
+                                       << ""
+                                       << "";
+    QTest::newRow("13 never stored") << "13"
+                                     << ""
+                                     << "";
+    QTest::newRow("-1 outside") << "-1"
+                                << ""
+                                << "";
+    QTest::newRow("101 outside") << "101"
+                                 << ""
+                                 << "";
+    QTest::newRow("1e9 outside") << "1e9"
+                                 << ""
+                                 << "";
+    QTest::newRow("1e999 outside") << "1e999"
+                                   << ""
+                                   << "";
 }
 
 void Field1Test::answers() {
@@ -538,17 +574,28 @@ void Field1Test::newProblemIsTheSameInEveryRun() {
 void Field1Test::accessibleNames_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
-    QTest::newRow("time box") << "Text5" << "Time(sec)";
-    QTest::newRow("magnifier box") << "Text4" << "Y Magnifier";
-    QTest::newRow("velocity box") << "Text3" << "Velocity(m/sec)";
-    QTest::newRow("interval box") << "Text8" << "Time Interval";
-    QTest::newRow("horizontal reading") << "Text1" << "H-Dist.(m) Scale";
-    QTest::newRow("horizontal answer") << "Text6" << "H-Dist.(m) Answer";
-    QTest::newRow("vertical reading") << "Text2" << "V-Dist.(m) Scale";
-    QTest::newRow("vertical answer") << "Text7" << "V-Dist.(m) Answer";
-    QTest::newRow("start button") << "cmdStart" << "Start/Plot";
-    QTest::newRow("option") << "Option6" << "Time";
-    QTest::newRow("floor slider") << "VScroll2" << "Floor line";
+    QTest::newRow("time box") << "Text5"
+                              << "Time(sec)";
+    QTest::newRow("magnifier box") << "Text4"
+                                   << "Y Magnifier";
+    QTest::newRow("velocity box") << "Text3"
+                                  << "Velocity(m/sec)";
+    QTest::newRow("interval box") << "Text8"
+                                  << "Time Interval";
+    QTest::newRow("horizontal reading") << "Text1"
+                                        << "H-Dist.(m) Scale";
+    QTest::newRow("horizontal answer") << "Text6"
+                                       << "H-Dist.(m) Answer";
+    QTest::newRow("vertical reading") << "Text2"
+                                      << "V-Dist.(m) Scale";
+    QTest::newRow("vertical answer") << "Text7"
+                                     << "V-Dist.(m) Answer";
+    QTest::newRow("start button") << "cmdStart"
+                                  << "Start/Plot";
+    QTest::newRow("option") << "Option6"
+                            << "Time";
+    QTest::newRow("floor slider") << "VScroll2"
+                                  << "Floor line";
 }
 
 void Field1Test::accessibleNames() {
@@ -573,9 +620,10 @@ void Field1Test::keyboardReachesEveryControl() {
         visited << QApplication::focusWidget();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    const QList<QWidget*> expected{w->cmdStart, w->Command3, w->Command1, w->Command4, w->Command2, w->Option1,
-                                   w->Option7,  w->Text5,    w->Text4,    w->Text3,    w->Text8,    w->Text1,
-                                   w->Text2,    w->Text6,    w->Text7,    w->HScroll1, w->VScroll1, w->VScroll2};
+    const QList<QWidget*> expected{w->cmdStart, w->Command3, w->Command1, w->Command4, w->Command2,
+                                   w->Option1,  w->Option7,  w->Text5,    w->Text4,    w->Text3,
+                                   w->Text8,    w->Text1,    w->Text2,    w->Text6,    w->Text7,
+                                   w->HScroll1, w->VScroll1, w->VScroll2};
     QCOMPARE(visited, expected);
     // Inside a group the arrow keys choose the option.
     w->Option7->setFocus();

@@ -271,9 +271,9 @@ void LabTest::movedLineErasesOnlyItsStrips() {
     f.surface.PlotDot(3000, 1500, 50, kBlue); // centre x = 200 px
     line->setX(1500);
     QImage img = f.image();
-    QCOMPARE(img.pixelColor(100, 97), kRed);  // the line now runs through the first dot's centre
+    QCOMPARE(img.pixelColor(100, 97), kRed);   // the line now runs through the first dot's centre
     QCOMPARE(img.pixelColor(104, 100), kBlue); // outside the strip the dot is still there
-    QCOMPARE(img.pixelColor(200, 97), kBlue); // the other dot is untouched
+    QCOMPARE(img.pixelColor(200, 97), kBlue);  // the other dot is untouched
     line->setX(300);
     img = f.image();
     QCOMPARE(img.pixelColor(100, 97), kWhite); // where the line left, the dot is gone

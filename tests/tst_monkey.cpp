@@ -36,7 +36,8 @@ namespace {
 class QuietPlatform : public shell::platform::Platform {
 public:
     void openAddress(const std::string&) override { ++addresses; }
-    long openKey(std::uint32_t, const std::string&, std::uint32_t, std::uint32_t, shell::platform::KeyHandle&) override {
+    long openKey(std::uint32_t, const std::string&, std::uint32_t, std::uint32_t,
+                 shell::platform::KeyHandle&) override {
         return shell::platform::kFileNotFound;
     }
     long queryValue(shell::platform::KeyHandle, const std::string&, std::uint32_t&, unsigned char*,
@@ -52,11 +53,26 @@ public:
 };
 
 const QStringList kHostileTexts{
-    QStringLiteral("1e999"), QStringLiteral("-1e999"), QStringLiteral("&HFFFFFFFFFFFFFFFFFFFF"),
-    QStringLiteral("&O777777777777777777777777"), QStringLiteral("-0"), QStringLiteral(""), QStringLiteral("abc"),
-    QStringLiteral("  1 2 "), QStringLiteral("1,5"), QStringLiteral("3.2.1"), QStringLiteral("1e-320"),
-    QStringLiteral("NaN"), QStringLiteral("inf"), QStringLiteral("-5"), QStringLiteral("0"), QStringLiteral("101"),
-    QStringLiteral("100"), QStringLiteral("1e300"), QStringLiteral("2.5"), QString(10000, u'9'),
+    QStringLiteral("1e999"),
+    QStringLiteral("-1e999"),
+    QStringLiteral("&HFFFFFFFFFFFFFFFFFFFF"),
+    QStringLiteral("&O777777777777777777777777"),
+    QStringLiteral("-0"),
+    QStringLiteral(""),
+    QStringLiteral("abc"),
+    QStringLiteral("  1 2 "),
+    QStringLiteral("1,5"),
+    QStringLiteral("3.2.1"),
+    QStringLiteral("1e-320"),
+    QStringLiteral("NaN"),
+    QStringLiteral("inf"),
+    QStringLiteral("-5"),
+    QStringLiteral("0"),
+    QStringLiteral("101"),
+    QStringLiteral("100"),
+    QStringLiteral("1e300"),
+    QStringLiteral("2.5"),
+    QString(10000, u'9'),
     QString(10000, u'x'),
 };
 
@@ -107,7 +123,8 @@ void MonkeyTest::randomUse() {
 
     QStringList log;
     const auto failWith = [&](const QString& why) {
-        QString report = QStringLiteral("seed %1, after event %2: %3\nevents:\n").arg(seed).arg(log.size()).arg(why);
+        QString report =
+            QStringLiteral("seed %1, after event %2: %3\nevents:\n").arg(seed).arg(log.size()).arg(why);
         for (int i = 0; i < log.size(); ++i)
             report += QStringLiteral("  %1 %2\n").arg(i + 1).arg(log[i]);
         QFAIL(qPrintable(report));
@@ -165,7 +182,8 @@ void MonkeyTest::randomUse() {
             } else {
                 const bool up = random.bounded(2);
                 event = QStringLiteral("arrow %1 %2").arg(s->objectName(), up ? "+" : "-");
-                s->triggerAction(up ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
+                s->triggerAction(up ? QAbstractSlider::SliderSingleStepAdd
+                                    : QAbstractSlider::SliderSingleStepSub);
             }
             break;
         }
@@ -218,7 +236,8 @@ void MonkeyTest::randomUse() {
         if (expected.isEmpty())
             expected = kMainMenu;
         if (bar != expected)
-            failWith(QStringLiteral("menu bar reads %1, expected %2").arg(bar.join(u'|'), expected.join(u'|')));
+            failWith(
+                QStringLiteral("menu bar reads %1, expected %2").arg(bar.join(u'|'), expected.join(u'|')));
         // No plot writes slot 0; every other slot holds nothing or a number.
         if (program.HDistAnswer.read(0) || program.VDistAnswer.read(0))
             failWith(QStringLiteral("slot 0 was written"));

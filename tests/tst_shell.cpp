@@ -26,7 +26,8 @@ public:
     ProbeForm(MDIForm1& frame, WindowId id, bool ownMenu) : ChildForm(frame, id) {
         setWindowTitle(QStringLiteral("Probe"));
         if (ownMenu)
-            entries_ = {menuEntry("mnuA", QStringLiteral("Probe A")), menuEntry("mnuExit", QStringLiteral("Exit"))};
+            entries_ = {menuEntry("mnuA", QStringLiteral("Probe A")),
+                        menuEntry("mnuExit", QStringLiteral("Exit"))};
         connect(entries_.value(1), &QAction::triggered, this, [this] { this->frame().close(this->id()); });
     }
     QList<QAction*> menuEntries() const override { return entries_; }
@@ -51,9 +52,12 @@ struct Frame {
     Frame() {
         frame.endProgram = [this] { ++ended; };
         shell::registerWindows(frame);
-        frame.registerWindow(WindowId::frmField, [](MDIForm1& f) { return new ProbeForm(f, WindowId::frmField, true); });
-        frame.registerWindow(WindowId::frmField2, [](MDIForm1& f) { return new ProbeForm(f, WindowId::frmField2, true); });
-        frame.registerWindow(WindowId::frmAbout, [](MDIForm1& f) { return new ProbeForm(f, WindowId::frmAbout, false); });
+        frame.registerWindow(WindowId::frmField,
+                             [](MDIForm1& f) { return new ProbeForm(f, WindowId::frmField, true); });
+        frame.registerWindow(WindowId::frmField2,
+                             [](MDIForm1& f) { return new ProbeForm(f, WindowId::frmField2, true); });
+        frame.registerWindow(WindowId::frmAbout,
+                             [](MDIForm1& f) { return new ProbeForm(f, WindowId::frmAbout, false); });
         frame.showMaximized();
         frame.Form_Load();
     }

@@ -22,15 +22,15 @@ inline bool closeEnough(double actual, double expected, double tolerance) {
     return std::abs(actual - expected) <= tolerance;
 }
 
-#define ARCWISE_COMPARE_NEAR(actual, expected, tolerance)                                                      \
-    do {                                                                                                       \
-        const double a_ = (actual), e_ = (expected);                                                           \
-        if (!testsupport::closeEnough(a_, e_, (tolerance)))                                                    \
-            QFAIL(qPrintable(QStringLiteral("%1 is %2, expected %3 within %4")                                 \
-                                 .arg(QLatin1String(#actual))                                                  \
-                                 .arg(a_, 0, 'g', 15)                                                          \
-                                 .arg(e_, 0, 'g', 15)                                                          \
-                                 .arg(double(tolerance), 0, 'g', 15)));                                        \
+#define ARCWISE_COMPARE_NEAR(actual, expected, tolerance)                                                    \
+    do {                                                                                                     \
+        const double a_ = (actual), e_ = (expected);                                                         \
+        if (!testsupport::closeEnough(a_, e_, (tolerance)))                                                  \
+            QFAIL(qPrintable(QStringLiteral("%1 is %2, expected %3 within %4")                               \
+                                 .arg(QLatin1String(#actual))                                                \
+                                 .arg(a_, 0, 'g', 15)                                                        \
+                                 .arg(e_, 0, 'g', 15)                                                        \
+                                 .arg(double(tolerance), 0, 'g', 15)));                                      \
     } while (false)
 
 // The colour of a widget's pixel at a point given in twips of its client area.
