@@ -7,7 +7,7 @@ namespace field1 {
 std::vector<Second> Trajectory(double velocity, double time, double magnifier, Motion motion) {
     std::vector<Second> seconds;
     for (int t = 1; t <= time && t <= kLastSecond; ++t) {
-        const double fallen = (0.5 * 9.8) * t * t;
+        const double fallen = 4.9 * (t * t);
         const double y = kLaunchPoint.y() + magnifier * fallen;
         const double x = kLaunchPoint.x() + velocity * t;
         Second s{t, fallen, velocity * t, {}, {}};

@@ -26,13 +26,21 @@ void setBackground(QWidget* w, QColor back) {
     w->setAutoFillBackground(true);
 }
 
+constexpr QPalette::ColorRole kTextRoles[] = {QPalette::WindowText, QPalette::ButtonText, QPalette::Text};
+
 void setForeground(QWidget* w, QColor fore) {
-    if (!fore.isValid())
-        return;
     QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, fore);
-    pal.setColor(QPalette::ButtonText, fore);
-    pal.setColor(QPalette::Text, fore);
+    for (QPalette::ColorRole role : kTextRoles)
+        pal.setColor(role, fore);
+    w->setPalette(pal);
+}
+
+// A frame's text colour is its caption's alone: what the frame holds keeps the window's text
+// colours unless its own row gives one.
+void keepWindowForeground(QWidget* w, const QWidget* window) {
+    QPalette pal = w->palette();
+    for (QPalette::ColorRole role : kTextRoles)
+        pal.setColor(role, window->palette().color(role));
     w->setPalette(pal);
 }
 
@@ -110,7 +118,10 @@ void FormBuilder::build(std::span<const Control> rows) {
         if (auto* label = qobject_cast<QLabel*>(w); label && row.kind == Kind::Label)
             keepOneLineCaptionsWhole(label);
         setBackground(w, row.back);
-        setForeground(w, row.fore);
+        if (row.fore.isValid())
+            setForeground(w, row.fore);
+        else if (row.container)
+            keepWindowForeground(w, root_);
         const QString spoken = accessibleName(row);
         if (!spoken.isEmpty())
             w->setAccessibleName(spoken);

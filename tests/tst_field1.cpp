@@ -77,6 +77,7 @@ private slots:
     void newProblemVelocity();
 
     void openingState();
+    void frameCaptionColourStaysOnTheCaption();
     void plotDrawsAndStores_data();
     void plotDrawsAndStores();
     void timeLabels();
@@ -142,8 +143,10 @@ void Field1Test::trajectory() {
 }
 
 void Field1Test::trajectoryStopsAtSlot100() {
-    QCOMPARE(field1::Trajectory(500, 101, 10, field1::Motion::HorizontalAndVertical).size(),
-             std::size_t(100));
+    const auto seconds = field1::Trajectory(500, 101, 10, field1::Motion::HorizontalAndVertical);
+    QCOMPARE(seconds.size(), std::size_t(100));
+    // 4.9 times the square of the second, exactly: (4.9 t) t would store 49000.00000000001.
+    QCOMPARE_EQ(seconds.back().fallen, 49000.0);
     QCOMPARE(field1::Trajectory(1e300, 1e18, 1e300, field1::Motion::HorizontalAndVertical).size(),
              std::size_t(100));
     QCOMPARE(field1::Trajectory(500, 12.7, 10, field1::Motion::VerticalOnly).size(), std::size_t(12));
@@ -196,6 +199,32 @@ void Field1Test::openingState() {
     QCOMPARE(pixelAtTwips(img, 1300 + 120, 500), kWhite);        // radius 50: nothing 8 pixels out
     QCOMPARE(pixelAtTwips(img, 1440, 4000), kRed);               // the vertical crosshair line
     QCOMPARE(pixelAtTwips(img, 11000, 7215), QColor(Qt::black)); // right of the bar over it
+}
+
+void Field1Test::frameCaptionColourStaysOnTheCaption() {
+    Field f;
+    // The darkest pixel of a control's text, as the darkest of its three channels' maxima.
+    const auto darkest = [](QWidget* w, QRect area) {
+        const QImage img = testsupport::grab(w);
+        int least = 255;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                least = std::min(least, std::max({c.red(), c.green(), c.blue()}));
+            }
+        return least;
+    };
+    auto* frame3 = f.field()->findChild<QWidget*>(QStringLiteral("Frame3"));
+    QVERIFY(frame3);
+    // "H-Dist.(m)" is grey (64, 64, 64); its "Scale" and "Answer" are black like those of "V-Dist.(m)".
+    const int caption = darkest(frame3, QRect(0, 0, frame3->width(), 12));
+    QVERIFY2(caption >= 54 && caption <= 74, qPrintable(QString::number(caption)));
+    for (const char* name : {"Label9", "Label10", "Label2", "Label7"}) {
+        auto* label = f.field()->findChild<QWidget*>(QLatin1String(name));
+        QVERIFY(label);
+        const int text = darkest(label, label->rect());
+        QVERIFY2(text < 30, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(name)).arg(text)));
+    }
 }
 
 void Field1Test::plotDrawsAndStores_data() { trajectory_data(); }
