@@ -208,4 +208,14 @@ void Surface::paintEvent(QPaintEvent* event) {
     }
 }
 
+void Surface::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Ink beyond the new edge is lost, as under a covering window: the part that comes back into
+    // view when the surface grows again is painted afresh, background and controls only.
+    if (!rect().contains(inked_)) {
+        eraseDrawing(QRegion(inked_).subtracted(rect()));
+        inked_ &= rect();
+    }
+}
+
 } // namespace lab

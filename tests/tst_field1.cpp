@@ -92,6 +92,7 @@ private slots:
 
     void movedCrosshairErasesOnlyWhereItPasses();
     void uncoveredFieldLosesItsDots();
+    void dotsOutsideAShrunkFieldAreLost();
 
     void readouts_data();
     void readouts();
@@ -395,6 +396,21 @@ void Field1Test::uncoveredFieldLosesItsDots() {
     QCOMPARE(dotColor(img, {1800, 549}), kWhite);
     QCOMPARE(dotColor(img, {1300, 500}), kWhite); // the launch marker too
     QCOMPARE(f.field()->Text5->text(), QStringLiteral("3"));
+}
+
+void Field1Test::dotsOutsideAShrunkFieldAreLost() {
+    Field f;
+    f.frame.close(WindowId::frmWelcome); // alone in the frame: no other window's resize repaints it
+    f.plot();
+    const QSize full = f.frame.size();
+    f.frame.resize(400, 300); // the field, maximized inside, shrinks to about 400 by 240 pixels
+    QCoreApplication::processEvents();
+    QVERIFY(f.field()->surface->width() < 7300 / lab::kTwipsPerPixel);
+    f.frame.resize(full);
+    QCoreApplication::processEvents();
+    const QImage img = f.image();
+    QCOMPARE(dotColor(img, {1800, 549}), kBlue);   // stayed in view
+    QCOMPARE(dotColor(img, {7300, 7556}), kWhite); // came back into view: painted afresh
 }
 
 void Field1Test::readouts_data() {
