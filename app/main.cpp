@@ -23,7 +23,8 @@ int main(int argc, char* argv[]) {
     field2::registerWindows(frame);
     instructions::registerWindows(frame);
 
-    frame.showMaximized();
+    // Its load actions open the welcome window inside it before it first shows.
     frame.Form_Load();
+    frame.showMaximized();
     return QApplication::exec();
 }
