@@ -35,8 +35,8 @@ std::unique_ptr<shell::MDIForm1> startFrame(lab::Program& program) {
     field2::registerWindows(*frame);
     instructions::registerWindows(*frame);
     frame->resize(1600, 1160);
-    frame->show();
     frame->Form_Load();
+    frame->show();
     if (!QTest::qWaitForWindowExposed(frame.get()))
         qFatal("the frame was never exposed");
     return frame;
