@@ -657,14 +657,9 @@ void Field1Test::keyboardReachesEveryControl() {
     f.frame.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f.frame));
     frmField* w = f.field();
-    w->cmdStart->setFocus();
     // Tab visits every box, button, option group (at its first option) and scroll bar once, in the
     // order of the design rows.
-    QList<QWidget*> visited;
-    for (int i = 0; i < 40 && !visited.contains(QApplication::focusWidget()); ++i) {
-        visited << QApplication::focusWidget();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    }
+    const QList<QWidget*> visited = testsupport::tabChain(w->cmdStart);
     const QList<QWidget*> expected{w->cmdStart, w->Command3, w->Command1, w->Command4, w->Command2,
                                    w->Option1,  w->Option7,  w->Text5,    w->Text4,    w->Text3,
                                    w->Text8,    w->Text1,    w->Text2,    w->Text6,    w->Text7,

@@ -163,6 +163,10 @@ private slots:
     void newProblemAtSecondZeroEnds();
     void newProblemsRepeatInAFreshProgram();
 
+    void accessibleNames_data();
+    void accessibleNames();
+    void keyboardReachesEveryControl();
+
 private:
     int baseline_ = 0;
 };
@@ -926,6 +930,62 @@ void Field2Test::newProblemsRepeatInAFreshProgram() {
     QCOMPARE(run(true), first);
     // Field 1's New Problem takes its number from the same sequence as Field 2's.
     QCOMPARE(run(false), first);
+}
+
+void Field2Test::accessibleNames_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    const std::pair<const char*, const char*> rows[] = {
+        {"Text1", "Adjustments Angle(degrees)"},
+        {"Text2", "Adjustments Velocity(m/s)"},
+        {"Text3", "Adjustments Time Intervals"},
+        {"Text6", "Adjustments Time Int.(sec)"},
+        {"Text4", "Magnifiers H-Direction"},
+        {"Text5", "Magnifiers V-Direction"},
+        {"Text11", "Time Interval"},
+        {"Text7", "H-Dist.(m)"},
+        {"Text8", "V-Dist.(m)"},
+        {"Text9", "H-Dist.(m) Answer"},
+        {"Text10", "V-Dist.(m) Answer"},
+        {"Command1", "Start/Plot"},
+        {"Option4", "Time/Interval"},
+        {"HScroll1", "Horizontal crosshair position"},
+        {"VScroll1", "Vertical crosshair position"},
+    };
+    for (const auto& [control, name] : rows)
+        QTest::newRow(control) << QString::fromLatin1(control) << QString::fromLatin1(name);
+}
+
+void Field2Test::accessibleNames() {
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    Fixture f;
+    QWidget* w = f.field()->findChild<QWidget*>(control);
+    QVERIFY(w);
+    QCOMPARE(w->accessibleName(), name);
+}
+
+void Field2Test::keyboardReachesEveryControl() {
+    Fixture f;
+    f.frame.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.frame));
+    auto* w = f.field();
+    // Tab visits every button, option group, box and scroll bar once, in the order of the design rows.
+    const QList<QWidget*> visited = testsupport::tabChain(w->Command1);
+    const QList<QWidget*> expected{w->Command1, w->Command3, w->Command2, w->Command4, w->Command5,
+                                   w->Option1,  w->Option7,  w->Text9,    w->Text10,   w->Text1,
+                                   w->Text2,    w->Text3,    w->Text6,    w->Text4,    w->Text5,
+                                   w->Text11,   w->Text7,    w->Text8,    w->HScroll1, w->VScroll1};
+    QCOMPARE(visited, expected);
+    // The arrow keys move a scroll bar by 1 and its readout follows.
+    w->HScroll1->setFocus();
+    QTest::keyClick(w->HScroll1, Qt::Key_Right);
+    QCOMPARE(w->HScroll1->value(), 1501);
+    QCOMPARE(w->Text7->text(), QStringLiteral("0.125"));
+    w->VScroll1->setFocus();
+    QTest::keyClick(w->VScroll1, Qt::Key_Down);
+    QCOMPARE(w->VScroll1->value(), 361);
+    QCOMPARE(w->Text8->text(), QStringLiteral("281.95"));
 }
 
 QTEST_MAIN(Field2Test)

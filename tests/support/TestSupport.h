@@ -56,6 +56,17 @@ inline int liveTopLevels() {
     return count;
 }
 
+// The widgets Tab visits from `start`, each once, until the focus comes round again.
+inline QList<QWidget*> tabChain(QWidget* start) {
+    start->setFocus();
+    QList<QWidget*> visited;
+    for (int i = 0; i < 100 && !visited.contains(QApplication::focusWidget()); ++i) {
+        visited << QApplication::focusWidget();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    return visited;
+}
+
 // Deletes what the frame scheduled for deletion, as the event loop would.
 inline void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
