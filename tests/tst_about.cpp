@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "WindowTest.h"
 
 #include <LinkLabel.h>
 #include <MDIForm1.h>
@@ -218,15 +219,9 @@ public slots:
 Q_DECLARE_METATYPE(Scenario)
 Q_DECLARE_METATYPE(std::optional<Value>)
 
-class AboutTest : public QObject {
+class AboutTest : public testsupport::WindowTest {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        testsupport::setUpApplication();
-        baseline_ = testsupport::liveTopLevels();
-    }
-    void cleanup() { QCOMPARE(testsupport::liveTopLevels(), baseline_); }
-
     void launcher_data();
     void launcher();
     void getKeyValue_data();
@@ -253,9 +248,6 @@ private slots:
     void aboutAgainDoesNothing();
     void aboutSeparatorAndLogo();
     void aboutLinkOpensTheHomePage();
-
-private:
-    int baseline_ = 0;
 };
 
 // ---- the launcher -------------------------------------------------------------------------------

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "WindowTest.h"
 
 #include <Field1Windows.h>
 #include <MDIForm1.h>
@@ -61,15 +62,9 @@ QColor dotColor(const QImage& img, QPointF centre) { return pixelAtTwips(img, ce
 
 } // namespace
 
-class Field1Test : public QObject {
+class Field1Test : public testsupport::WindowTest {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        testsupport::setUpApplication();
-        baseline_ = testsupport::liveTopLevels();
-    }
-    void cleanup() { QCOMPARE(testsupport::liveTopLevels(), baseline_); }
-
     void trajectory_data();
     void trajectory();
     void trajectoryStopsAtSlot100();
@@ -108,9 +103,6 @@ private slots:
     void accessibleNames_data();
     void accessibleNames();
     void keyboardReachesEveryControl();
-
-private:
-    int baseline_ = 0;
 };
 
 void Field1Test::trajectory_data() {

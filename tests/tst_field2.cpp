@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "WindowTest.h"
 
 #include <Field1Windows.h>
 #include <Field2Windows.h>
@@ -113,15 +114,9 @@ bool redLineAt(const QImage& img, int x, int y) {
 
 } // namespace
 
-class Field2Test : public QObject {
+class Field2Test : public testsupport::WindowTest {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        testsupport::setUpApplication();
-        baseline_ = testsupport::liveTopLevels();
-    }
-    void cleanup() { QCOMPARE(testsupport::liveTopLevels(), baseline_); }
-
     // The plot without a window.
     void trajectory_data();
     void trajectory();
@@ -166,9 +161,6 @@ private slots:
     void accessibleNames_data();
     void accessibleNames();
     void keyboardReachesEveryControl();
-
-private:
-    int baseline_ = 0;
 };
 
 // ---- The plot without a window -------------------------------------------------------------

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "WindowTest.h"
 
 #include <Field1Windows.h>
 #include <Field2Windows.h>
@@ -249,15 +250,9 @@ QRect inkUnbounded(const QLabel& label) {
 Q_DECLARE_METATYPE(ExpectedLabels)
 Q_DECLARE_METATYPE(WindowId)
 
-class InstructionsTest : public QObject {
+class InstructionsTest : public testsupport::WindowTest {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        testsupport::setUpApplication();
-        baseline_ = testsupport::liveTopLevels();
-    }
-    void cleanup() { QCOMPARE(testsupport::liveTopLevels(), baseline_); }
-
     void windowShowsItsDesign_data();
     void windowShowsItsDesign();
     void overlappingLabelsStackByNumber_data();
@@ -280,9 +275,6 @@ private slots:
     void fieldTwoWindowsExitToTheSameFieldTwo();
     void exitWithItsFieldClosed_data();
     void exitWithItsFieldClosed();
-
-private:
-    int baseline_ = 0;
 };
 
 void InstructionsTest::windowShowsItsDesign_data() {

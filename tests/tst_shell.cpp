@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "WindowTest.h"
 
 #include <Field1Windows.h>
 #include <Field2Windows.h>
@@ -69,15 +70,9 @@ struct Frame {
 
 } // namespace
 
-class ShellTest : public QObject {
+class ShellTest : public testsupport::WindowTest {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        testsupport::setUpApplication();
-        baseline_ = testsupport::liveTopLevels();
-    }
-    void cleanup() { QCOMPARE(testsupport::liveTopLevels(), baseline_); }
-
     void startUpShowsTheWelcomeWindow();
     void openBuildsOnceAndDoesNotRaise();
     void closeDestroysAndReopenStartsAfresh();
@@ -89,9 +84,6 @@ private slots:
     void childrenHaveNoControlBox();
     void childIgnoresTheWindowSystemsClose();
     void f10TakesTheKeyboardToTheMenuBar();
-
-private:
-    int baseline_ = 0;
 };
 
 void ShellTest::startUpShowsTheWelcomeWindow() {
