@@ -78,19 +78,19 @@ LineControl* Surface::line(const QString& name) const {
     return nullptr;
 }
 
-void Surface::ensureLayer(const QRect& touched) {
+bool Surface::ensureLayer(const QRect& touched) {
     // The layer reaches from the top-left corner to what has been drawn, in steps of a few
     // hundred pixels: a window that draws little allocates and clears little, and a plot across
     // the window grows it a few times, not at every dot.
     const QRect wanted = touched & rect();
     if (wanted.isEmpty())
-        return;
+        return false;
     const qreal dpr = devicePixelRatioF();
     const QSize held = layer_.isNull() || layer_.devicePixelRatio() != dpr
                            ? QSize()
                            : (QSizeF(layer_.size()) / dpr).toSize();
     if (held.width() > wanted.right() && held.height() > wanted.bottom())
-        return;
+        return true;
     constexpr int step = 256;
     const auto grown = [&](int reach, int have, int limit) {
         return std::max(have, std::min(limit, (reach / step + 1) * step));
@@ -106,6 +106,7 @@ void Surface::ensureLayer(const QRect& touched) {
         p.drawImage(0, 0, layer_);
     }
     layer_ = std::move(next);
+    return true;
 }
 
 void Surface::PlotDot(double x, double y, double radius, QColor color) {
@@ -116,10 +117,9 @@ void Surface::PlotDot(double x, double y, double radius, QColor color) {
         return;
     const double reach = std::abs(r) + drawWidth_;
     const QRectF bounds(centre.x() - reach, centre.y() - reach, 2 * reach, 2 * reach);
-    if (!bounds.intersects(QRectF(rect())))
-        return;
     const QRect touched = bounds.toAlignedRect().adjusted(-1, -1, 1, 1);
-    ensureLayer(touched);
+    if (!ensureLayer(touched))
+        return;
     QPainter p(&layer_);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(color, drawWidth_));
@@ -134,18 +134,20 @@ void Surface::PrintLabel(std::initializer_list<PrintItem> items) {
     const QString text = PrintLabelText(items);
     const QPointF start = pixelPoint(textPosition_);
     const QFontMetricsF metrics(font());
-    if (drawable(start) && start.x() < width() && start.y() < height() && start.y() + metrics.height() > 0) {
+    // Far-off or non-finite positions are not turned into pixel rectangles at all.
+    if (drawable(start)) {
         const QRect touched = QRectF(start, QSizeF(metrics.horizontalAdvance(text) + 2, metrics.height() + 1))
                                   .toAlignedRect()
                                   .adjusted(-2, -2, 2, 2);
-        ensureLayer(touched);
-        QPainter p(&layer_);
-        p.setFont(font());
-        p.setPen(palette().color(QPalette::ButtonText));
-        p.drawText(start + QPointF(0, metrics.ascent()), text);
-        p.end();
-        inked_ |= touched;
-        update(touched);
+        if (ensureLayer(touched)) {
+            QPainter p(&layer_);
+            p.setFont(font());
+            p.setPen(palette().color(QPalette::ButtonText));
+            p.drawText(start + QPointF(0, metrics.ascent()), text);
+            p.end();
+            inked_ |= touched;
+            update(touched);
+        }
     }
     textPosition_ = {0, textPosition_.y() + toTwips(metrics.height())};
 }

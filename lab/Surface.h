@@ -106,7 +106,9 @@ protected:
 private:
     friend class LineControl;
     void lineMoved(QRect oldStrip, QRect newStrip);
-    void ensureLayer(const QRect& touched);
+    // Grows the drawing layer to hold `touched`; false when `touched` lies wholly off the surface,
+    // so that there is nothing to draw.
+    bool ensureLayer(const QRect& touched);
 
     std::deque<LineControl> lines_;
     std::deque<SurfaceLabel> labels_;
