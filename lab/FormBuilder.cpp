@@ -117,7 +117,10 @@ void FormBuilder::build(std::span<const Control> rows) {
         w->setFont(row.font.toFont());
         if (auto* label = qobject_cast<QLabel*>(w); label && row.kind == Kind::Label)
             keepOneLineCaptionsWhole(label);
-        setBackground(w, row.back);
+        // What a frame holds is opaque in the frame's colour unless its row gives its own: where a
+        // child reaches over the frame's border, it hides that part of the line.
+        const bool inFrameColour = row.container && !row.back.isValid();
+        setBackground(w, inFrameColour ? parent->palette().color(QPalette::Window) : row.back);
         if (row.fore.isValid())
             setForeground(w, row.fore);
         else if (row.container)

@@ -2,12 +2,20 @@
 
 #include <QHash>
 #include <QIcon>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOptionGroupBox>
+
+#include <memory>
 
 namespace lab {
 
 namespace {
+
+// The two strokes of an etched border: a grey line with a white one just below and to the right.
+const QColor kEtchShadow(128, 128, 128);
+const QColor kEtchLight(255, 255, 255);
 
 class ArcwiseStyle : public QProxyStyle {
 public:
@@ -23,12 +31,88 @@ public:
         return *found;
     }
 
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                         const QWidget* widget) const override {
+        const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+        if (control != CC_GroupBox || !box || (box->subControls & SC_GroupBoxCheckBox))
+            return QProxyStyle::subControlRect(control, option, sub, widget);
+        const FrameGeometry at = frameGeometry(box->fontMetrics.height());
+        const QRect r = box->rect;
+        switch (sub) {
+        case SC_GroupBoxFrame:
+            return r.adjusted(0, at.borderTop, 0, 0);
+        case SC_GroupBoxLabel: {
+            const int width = box->fontMetrics.horizontalAdvance(box->text);
+            return {r.left() + at.captionLeft, r.top(), width, box->fontMetrics.height()};
+        }
+        case SC_GroupBoxContents:
+            return r.adjusted(2, box->fontMetrics.height(), -2, -2);
+        default:
+            return QProxyStyle::subControlRect(control, option, sub, widget);
+        }
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+        if (control != CC_GroupBox || !box || (box->subControls & SC_GroupBoxCheckBox)) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        painter->save();
+        const QRect border = subControlRect(control, option, SC_GroupBoxFrame, widget);
+        const QRect caption =
+            box->text.isEmpty() ? QRect() : subControlRect(control, option, SC_GroupBoxLabel, widget);
+        if (box->subControls & SC_GroupBoxFrame) {
+            // The caption breaks the top edge, with a pixel to spare either side of its text.
+            QRegion clip(box->rect);
+            if (caption.isValid())
+                clip -= QRect(caption.left() - 1, border.top(), caption.width() + 2, 2);
+            painter->setClipRegion(clip, Qt::IntersectClip);
+            drawEtchedRect(painter, border);
+            painter->setClipping(false);
+        }
+        if (caption.isValid() && (box->subControls & SC_GroupBoxLabel)) {
+            painter->setPen(box->palette.color(QPalette::WindowText));
+            painter->drawText(caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, box->text);
+        }
+        painter->restore();
+    }
+
 private:
+    static void drawEtchedRect(QPainter* painter, const QRect& r) {
+        // Filled one-pixel strips rather than stroked lines: they land on whole device pixels at
+        // any scale.
+        const auto outline = [painter](const QRect& rect, const QColor& colour) {
+            painter->fillRect(QRect(rect.topLeft(), QSize(rect.width(), 1)), colour);
+            painter->fillRect(QRect(rect.bottomLeft(), QSize(rect.width(), 1)), colour);
+            painter->fillRect(QRect(rect.topLeft(), QSize(1, rect.height())), colour);
+            painter->fillRect(QRect(rect.topRight(), QSize(1, rect.height())), colour);
+        };
+        outline(r.adjusted(1, 1, 0, 0), kEtchLight);
+        outline(r.adjusted(0, 0, -1, -1), kEtchShadow);
+    }
+
     mutable QHash<StandardPixmap, QIcon> icons_;
 };
 
 } // namespace
 
 QStyle* makeStyle() { return new ArcwiseStyle; }
+
+QPalette designPalette() {
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette palette = fusion->standardPalette();
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = QPalette::ColorGroup(group);
+            const auto r = QPalette::ColorRole(role);
+            palette.setBrush(g, r, palette.brush(g, r));
+        }
+    }
+    return palette;
+}
+
+FrameGeometry frameGeometry(int captionLineHeight) { return {7, (captionLineHeight - 1) / 2}; }
 
 } // namespace lab

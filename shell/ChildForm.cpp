@@ -2,9 +2,15 @@
 
 #include "MDIForm1.h"
 
+#include <Style.h>
+
 namespace shell {
 
-ChildForm::ChildForm(MDIForm1& frame, WindowId id) : frame_(frame), id_(id) {}
+ChildForm::ChildForm(MDIForm1& frame, WindowId id) : frame_(frame), id_(id) {
+    // The design's backgrounds are fixed; its text and control colours are the standard scheme's,
+    // whatever scheme the desktop uses, so that every text reads on its background.
+    setPalette(lab::designPalette());
+}
 
 void ChildForm::Show() { frame_.showForm(this); }
 

@@ -2,6 +2,7 @@
 
 #include "frmWelcome.h"
 
+#include <Style.h>
 #include <Twips.h>
 
 #include <QCloseEvent>
@@ -24,6 +25,10 @@ MDIForm1::MDIForm1(lab::Program& program)
     mdiArea_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The client area and the children's title bars keep the standard scheme's colours, like the
+    // windows inside them; the menu bar follows the desktop.
+    mdiArea_->setPalette(lab::designPalette());
+    mdiArea_->setBackground(lab::designPalette().brush(QPalette::Dark));
     setCentralWidget(mdiArea_);
 
     const auto entry = [this](const char* name, const QString& caption) {
