@@ -1,3 +1,4 @@
+#include <CommandLine.h>
 #include <Field1Windows.h>
 #include <Field2Windows.h>
 #include <InstructionWindows.h>
@@ -9,7 +10,14 @@
 
 #include <QApplication>
 
+#include <optional>
+
 int main(int argc, char* argv[]) {
+    // Read before QApplication exists: --help and --version need no display, and without one
+    // QApplication would abort.
+    if (const std::optional<int> status = shell::answerCommandLine(argc, argv))
+        return *status;
+
     QApplication app(argc, argv);
     // Lets a desktop shell tie the window to its installed entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.pellmore.Arcwise"));

@@ -10,6 +10,9 @@
 
 namespace lab {
 
+// The application title start-up sets; --version prints it too.
+inline constexpr char kApplicationTitle[] = "Arcwise";
+
 // The state that outlives every window: created once in main and handed to the windows that need
 // it. A test makes its own.
 class Program {

@@ -220,7 +220,7 @@ void MDIForm1::closeAll() {
 }
 
 void MDIForm1::Form_Load() {
-    program_.AppTitle = QStringLiteral("Arcwise");
+    program_.AppTitle = QString::fromLatin1(lab::kApplicationTitle);
     open(WindowId::frmWelcome);
     if (auto* welcome = formAs<frmWelcome>(WindowId::frmWelcome))
         welcome->Label5->setText(program_.versionLine());

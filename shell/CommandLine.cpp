@@ -1,0 +1,181 @@
+#include "CommandLine.h"
+
+#include <Program.h>
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <vector>
+
+namespace shell {
+
+namespace {
+
+// Qt's own options. QGuiApplication, QApplication and the X11 platform plugin read them and take
+// them out of the arguments, so the program accepts them and leaves them to Qt. Those with a
+// description are shown in the help.
+struct QtOption {
+    const char* name;
+    const char* valueName;   // nullptr: a switch
+    const char* description; // nullptr: accepted but not shown in the help
+};
+
+constexpr QtOption kQtOptions[] = {
+    {"platform", "name",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "Show the windows through the Qt platform plugin <name>, such as xcb, wayland or "
+                       "offscreen.")},
+    {"reverse", nullptr, QT_TRANSLATE_NOOP("CommandLine", "Lay the windows out from right to left.")},
+    {"style", "style", nullptr},
+    {"stylesheet", "file", nullptr},
+    {"widgetcount", nullptr, nullptr},
+    {"platformpluginpath", "path", nullptr},
+    {"platformtheme", "name", nullptr},
+    {"plugin", "name", nullptr},
+    {"qwindowgeometry", "geometry", nullptr},
+    {"qwindowicon", "icon", nullptr},
+    {"qwindowtitle", "title", nullptr},
+    {"session", "id", nullptr},
+    {"testability", nullptr, nullptr},
+    // The X11 plugin's own.
+    {"display", "display", nullptr},
+    {"geometry", "geometry", nullptr},
+    {"title", "title", nullptr},
+    {"icon", "icon", nullptr},
+    {"name", "name", nullptr},
+};
+
+class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
+public:
+    static StartAnswer read(const QStringList& arguments, const QProcessEnvironment& environment);
+
+private:
+    static bool displayReachable(const QString& platforms, bool displayOption,
+                                 const QProcessEnvironment& environment);
+};
+
+bool isSet(const QProcessEnvironment& environment, const char* name) {
+    return !environment.value(QString::fromLatin1(name)).isEmpty();
+}
+
+// An answer on the terminal, and the program ends.
+StartAnswer ends(int status, const QString& out, const QString& err) { return {false, status, out, err}; }
+
+// Whether one of the platforms asked for ("wayland;xcb" tries each in turn, "name:arguments" gives a
+// plugin its arguments) has a display to reach. With none asked for, Qt takes X11 or, in a Wayland
+// session, Wayland, so either will do. Platforms that need no display (offscreen, vnc, eglfs, ...) are
+// left to Qt.
+bool CommandLine::displayReachable(const QString& platforms, bool displayOption,
+                                   const QProcessEnvironment& environment) {
+    const bool x11 = displayOption || isSet(environment, "DISPLAY");
+    // Without WAYLAND_DISPLAY the Wayland client library tries "wayland-0" in XDG_RUNTIME_DIR.
+    const QString runtimeDir = environment.value(QStringLiteral("XDG_RUNTIME_DIR"));
+    const bool wayland = isSet(environment, "WAYLAND_DISPLAY") || isSet(environment, "WAYLAND_SOCKET") ||
+                         (!runtimeDir.isEmpty() && QFileInfo::exists(QDir(runtimeDir).filePath("wayland-0")));
+
+    const QStringList names = platforms.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    if (names.isEmpty())
+        return x11 || wayland;
+    for (const QString& entry : names) {
+        const QString name = entry.section(QLatin1Char(':'), 0, 0).trimmed();
+        if (name.startsWith(QLatin1String("xcb"))) {
+            if (x11)
+                return true;
+        } else if (name.startsWith(QLatin1String("wayland"))) {
+            if (wayland)
+                return true;
+        } else {
+            return true;
+        }
+    }
+    return false;
+}
+
+StartAnswer CommandLine::read(const QStringList& arguments, const QProcessEnvironment& environment) {
+    QString program = QFileInfo(arguments.value(0)).fileName();
+    if (program.isEmpty())
+        program = QStringLiteral("arcwise");
+    const QString prefix = program + QStringLiteral(": ");
+
+    QCommandLineParser parser;
+    // Qt's options are words after one dash (-platform, -reverse); -h and -v stay single letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(tr("Arcwise, a laboratory for the flight of projectiles under gravity.\n"
+                                        "Without options it opens its windows on the desktop."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  tr("Print this help and exit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     tr("Print the program's name and version and exit."));
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const QtOption& qt : kQtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qt.name));
+        if (qt.valueName)
+            option.setValueName(QString::fromLatin1(qt.valueName));
+        if (qt.description)
+            option.setDescription(tr(qt.description));
+        else
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    const auto usageError = [&](const QString& error) {
+        return ends(1, {}, prefix + error + QStringLiteral("\n\n") + parser.helpText());
+    };
+    if (!parser.parse(arguments))
+        return usageError(parser.errorText());
+    if (parser.isSet(help))
+        return ends(0, parser.helpText(), {});
+    if (parser.isSet(version)) {
+        const QString title = QString::fromLatin1(lab::kApplicationTitle);
+        return ends(0, title + QLatin1Char(' ') + lab::Program().versionLine() + QLatin1Char('\n'), {});
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(tr("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
+
+    // -platform comes before QT_QPA_PLATFORM, as in Qt.
+    const QStringList platformOption = parser.values(QStringLiteral("platform"));
+    const QString platforms = platformOption.isEmpty() ? environment.value(QStringLiteral("QT_QPA_PLATFORM"))
+                                                       : platformOption.constLast();
+    if (!displayReachable(platforms, parser.isSet(QStringLiteral("display")), environment))
+        return ends(
+            1, {},
+            prefix +
+                tr("there is no display to show the windows on: set DISPLAY for X11 or "
+                   "WAYLAND_DISPLAY for Wayland, or choose another Qt platform with QT_QPA_PLATFORM.") +
+                QLatin1Char('\n'));
+    return {true, 0, {}, {}};
+}
+
+void write(const QString& text, std::FILE* stream) {
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+}
+
+} // namespace
+
+StartAnswer readCommandLine(const QStringList& arguments, const QProcessEnvironment& environment) {
+    return CommandLine::read(arguments, environment);
+}
+
+std::optional<int> answerCommandLine(int argc, char* argv[]) {
+    // QCoreApplication may take arguments of its own out of argv; QApplication must still see them all.
+    std::vector<char*> copy(argv, argv + argc);
+    copy.push_back(nullptr);
+    int count = argc;
+    const QCoreApplication reader(count, copy.data());
+    const StartAnswer answer =
+        readCommandLine(QCoreApplication::arguments(), QProcessEnvironment::systemEnvironment());
+    write(answer.standardOutput, stdout);
+    write(answer.standardError, stderr);
+    if (answer.openWindows)
+        return std::nullopt;
+    return answer.exitStatus;
+}
+
+} // namespace shell

@@ -1,0 +1,166 @@
+#include <CommandLine.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The command line is read before any window system is reached. The program itself is run with no
+// display at all, as over ssh or in a script; the start decision is checked for the platforms and
+// displays a desktop can have.
+class tst_command_line : public QObject {
+    Q_OBJECT
+private slots:
+    void program_answers_without_display_data();
+    void program_answers_without_display();
+    void start_follows_platform_and_display_data();
+    void start_follows_platform_and_display();
+
+private:
+    QTemporaryDir runtimeDir_; // an XDG_RUNTIME_DIR with no Wayland socket in it
+};
+
+namespace {
+
+const QString kUsage =
+    QStringLiteral("Usage: [^\\n]* \\[options\\]\\n.*-h, --help.*-v, --version.*-platform");
+const QString kNoDisplay = QStringLiteral(
+    "arcwise: there is no display to show the windows on: set DISPLAY for X11 or WAYLAND_DISPLAY for "
+    "Wayland, or choose another Qt platform with QT_QPA_PLATFORM.\n");
+
+// The whole text must match.
+void checkText(const QString& text, const QString& pattern, const char* stream) {
+    const QRegularExpression re(QRegularExpression::anchoredPattern(pattern),
+                                QRegularExpression::DotMatchesEverythingOption);
+    QVERIFY2(re.isValid(), qPrintable(re.errorString()));
+    QVERIFY2(
+        re.match(text).hasMatch(),
+        qPrintable(QStringLiteral("%1 does not match /%2/:\n%3").arg(QLatin1String(stream), pattern, text)));
+}
+
+} // namespace
+
+void tst_command_line::program_answers_without_display_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    const QString version = QStringLiteral("Arcwise Version 4\\.0\\.0\\n");
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << kUsage + ".*" << QString();
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << kUsage + ".*" << QString();
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << version << QString();
+    QTest::newRow("-v") << QStringList{"-v"} << 0 << version << QString();
+    QTest::newRow("Qt's options before --version")
+        << QStringList{"-platform", "xcb", "-style", "fusion", "-reverse", "--version"} << 0 << version
+        << QString();
+    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 1 << QString()
+                                    << "arcwise: Unknown option 'frobnicate'\\.\\n\\n" + kUsage + ".*";
+    QTest::newRow("stray argument") << QStringList{"field1"} << 1 << QString()
+                                    << "arcwise: Unexpected argument 'field1'\\.\\n\\n" + kUsage + ".*";
+    QTest::newRow("no display at all")
+        << QStringList{} << 1 << QString() << QRegularExpression::escape(kNoDisplay);
+    QTest::newRow("-platform xcb, no display")
+        << QStringList{"-platform", "xcb"} << 1 << QString() << QRegularExpression::escape(kNoDisplay);
+}
+
+void tst_command_line::program_answers_without_display() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QVERIFY(runtimeDir_.isValid());
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM",
+                             "XDG_SESSION_TYPE", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir_.path());
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(ARCWISE_PROGRAM), arguments);
+    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+    // A program that opened its windows would not end by itself.
+    if (!program.waitForFinished(120000)) {
+        program.kill();
+        program.waitForFinished();
+        QFAIL("the program did not end by itself");
+    }
+    const QString standardError = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(program.exitStatus() == QProcess::NormalExit, qPrintable(standardError)); // no abort, no core
+    QCOMPARE(program.exitCode(), status);
+    checkText(QString::fromLocal8Bit(program.readAllStandardOutput()), out, "standard output");
+    checkText(standardError, err, "standard error");
+}
+
+void tst_command_line::start_follows_platform_and_display_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<bool>("waylandSocket"); // "wayland-0" in XDG_RUNTIME_DIR, where Wayland looks by default
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QString>("err");
+
+    const QString noDisplay = QRegularExpression::escape(kNoDisplay);
+    QTest::newRow("offscreen from QT_QPA_PLATFORM")
+        << QStringList{} << QStringList{"QT_QPA_PLATFORM=offscreen"} << false << true << QString();
+    QTest::newRow("-platform offscreen")
+        << QStringList{"-platform", "offscreen"} << QStringList{} << false << true << QString();
+    QTest::newRow("--platform offscreen")
+        << QStringList{"--platform", "offscreen"} << QStringList{} << false << true << QString();
+    QTest::newRow("-platform before QT_QPA_PLATFORM")
+        << QStringList{"-platform", "xcb"} << QStringList{"QT_QPA_PLATFORM=offscreen"} << false << false
+        << noDisplay;
+    QTest::newRow("X11 display") << QStringList{} << QStringList{"DISPLAY=:0"} << false << true << QString();
+    QTest::newRow("empty DISPLAY is none")
+        << QStringList{} << QStringList{"DISPLAY="} << false << false << noDisplay;
+    QTest::newRow("-display") << QStringList{"-display", ":0"} << QStringList{} << false << true << QString();
+    QTest::newRow("Wayland display") << QStringList{} << QStringList{"WAYLAND_DISPLAY=wayland-1"} << false
+                                     << true << QString();
+    QTest::newRow("wayland asked, only X11 there")
+        << QStringList{} << QStringList{"QT_QPA_PLATFORM=wayland", "DISPLAY=:0"} << false << false
+        << noDisplay;
+    QTest::newRow("wayland through its default socket")
+        << QStringList{} << QStringList{"QT_QPA_PLATFORM=wayland"} << true << true << QString();
+    QTest::newRow("wayland;xcb falls back to X11")
+        << QStringList{} << QStringList{"QT_QPA_PLATFORM=wayland;xcb", "DISPLAY=:0"} << false << true
+        << QString();
+    QTest::newRow("Qt's own options let through")
+        << QStringList{"-style", "fusion", "-reverse", "-qwindowgeometry", "640x480", "-session", "s1"}
+        << QStringList{"DISPLAY=:0"} << false << true << QString();
+    QTest::newRow("Qt option without its value")
+        << QStringList{"-platform"} << QStringList{"DISPLAY=:0"} << false << false
+        << "arcwise: Missing value after '-platform'\\.\\n\\n" + kUsage + ".*";
+}
+
+void tst_command_line::start_follows_platform_and_display() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(bool, waylandSocket);
+    QFETCH(bool, opens);
+    QFETCH(QString, err);
+
+    QTemporaryDir runtimeDir;
+    QVERIFY(runtimeDir.isValid());
+    if (waylandSocket) {
+        QFile socket(runtimeDir.filePath(QStringLiteral("wayland-0")));
+        QVERIFY(socket.open(QIODevice::WriteOnly));
+    }
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
+    for (const QString& entry : environment)
+        env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+
+    const shell::StartAnswer answer =
+        shell::readCommandLine(QStringList{QStringLiteral("/usr/bin/arcwise")} + arguments, env);
+    QCOMPARE(answer.openWindows, opens);
+    QCOMPARE(answer.exitStatus, opens ? 0 : 1);
+    QCOMPARE(answer.standardOutput, QString());
+    checkText(answer.standardError, err, "standard error");
+}
+
+QTEST_GUILESS_MAIN(tst_command_line)
+#include "tst_command_line.moc"
