@@ -26,7 +26,8 @@ set(desktop "${share}/applications/${APP_ID}.desktop")
 set(metainfo "${share}/metainfo/${APP_ID}.metainfo.xml")
 set(svg "${share}/icons/hicolor/scalable/apps/${APP_ID}.svg")
 
-foreach(file IN ITEMS "${desktop}" "${metainfo}" "${svg}" "${share}/man/man1/arcwise.1")
+foreach(file IN ITEMS "${desktop}" "${metainfo}" "${svg}" "${share}/man/man1/arcwise.1"
+                      "${share}/doc/arcwise/copyright" "${share}/doc/arcwise/changelog.gz")
   if(NOT EXISTS "${file}")
     problem("missing after install: ${file}")
   endif()
