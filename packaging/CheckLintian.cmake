@@ -1,10 +1,8 @@
 # Builds the Debian package into a scratch folder and runs lintian on it; any error or warning fails:
 #   cmake -DCPACK=... -DBUILD_DIR=... -DSTAGE=... -DLINTIAN=... -P CheckLintian.cmake
-foreach(var IN ITEMS CPACK BUILD_DIR STAGE LINTIAN)
-  if(NOT DEFINED ${var})
-    message(FATAL_ERROR "${var} is not set")
-  endif()
-endforeach()
+if(NOT DEFINED LINTIAN)
+  message(FATAL_ERROR "LINTIAN is not set")
+endif()
 
 include("${CMAKE_CURRENT_LIST_DIR}/BuildDeb.cmake")
 

@@ -1,10 +1,8 @@
 # Builds the Debian package into a scratch folder and checks what a fresh machine needs from it:
 #   cmake -DCPACK=... -DBUILD_DIR=... -DSTAGE=... -DAPP_ID=... -P CheckPackage.cmake
-foreach(var IN ITEMS CPACK BUILD_DIR STAGE APP_ID)
-  if(NOT DEFINED ${var})
-    message(FATAL_ERROR "${var} is not set")
-  endif()
-endforeach()
+if(NOT DEFINED APP_ID)
+  message(FATAL_ERROR "APP_ID is not set")
+endif()
 
 include("${CMAKE_CURRENT_LIST_DIR}/BuildDeb.cmake")
 
