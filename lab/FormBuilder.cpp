@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <limits>
 
 namespace lab {
@@ -95,6 +96,51 @@ protected:
     }
 };
 
+// Tab enters a group of options at its chosen option, or at its first when none is chosen, and
+// leaves it for the next control; the arrow keys move the choice inside. Qt alone keeps every option
+// a Tab stop until one of them has had the focus, and afterwards the last one focused, so Tab would
+// land on an option that is not chosen and Space would change the choice by mistake. While the focus
+// is inside the group, Qt's own rule (the focused option is the stop) is left alone, so that
+// Shift+Tab from an option reached with the arrows leaves the group too.
+class OptionGroupTabStop : public QObject {
+public:
+    static void add(QRadioButton* option) {
+        QWidget* frame = option->parentWidget();
+        OptionGroupTabStop* group = nullptr;
+        for (QObject* child : frame->children())
+            if ((group = dynamic_cast<OptionGroupTabStop*>(child)))
+                break;
+        if (!group)
+            group = new OptionGroupTabStop(frame);
+        option->installEventFilter(group);
+        connect(option, &QAbstractButton::toggled, group, &OptionGroupTabStop::update);
+        group->update();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut)
+            update();
+        return false;
+    }
+
+private:
+    explicit OptionGroupTabStop(QWidget* frame) : QObject(frame), frame_(frame) {}
+
+    void update() {
+        QList<QRadioButton*> options = frame_->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+        options.removeIf([](QRadioButton* o) { return !o->autoExclusive(); });
+        if (options.isEmpty() || options.contains(frame_->window()->focusWidget()))
+            return;
+        const auto chosen = std::ranges::find_if(options, &QRadioButton::isChecked);
+        const QRadioButton* stop = chosen != options.end() ? *chosen : options.first();
+        for (QRadioButton* o : options)
+            o->setFocusPolicy(o == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+
+    QWidget* frame_;
+};
+
 } // namespace
 
 void FormBuilder::build(std::span<const Control> rows) {
@@ -161,6 +207,7 @@ QWidget* FormBuilder::make(const Control& row, QWidget* parent) {
     case Kind::Option: {
         auto* o = new QRadioButton(row.text, parent);
         o->setChecked(row.selected);
+        OptionGroupTabStop::add(o);
         return o;
     }
     case Kind::HScroll:

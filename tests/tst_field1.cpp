@@ -649,18 +649,24 @@ void Field1Test::keyboardReachesEveryControl() {
     f.frame.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f.frame));
     frmField* w = f.field();
-    // Tab visits every box, button, option group (at its first option) and scroll bar once, in the
-    // order of the design rows.
-    const QList<QWidget*> visited = testsupport::tabChain(w->cmdStart);
+    // Tab visits every box, button, option group (at its chosen option: "Horizontal and Vertical"
+    // is the third of its group) and scroll bar once, in the order of the design rows; Shift+Tab
+    // visits them backwards.
     const QList<QWidget*> expected{w->cmdStart, w->Command3, w->Command1, w->Command4, w->Command2,
-                                   w->Option1,  w->Option7,  w->Text5,    w->Text4,    w->Text3,
+                                   w->Option3,  w->Option7,  w->Text5,    w->Text4,    w->Text3,
                                    w->Text8,    w->Text1,    w->Text2,    w->Text6,    w->Text7,
                                    w->HScroll1, w->VScroll1, w->VScroll2};
-    QCOMPARE(visited, expected);
-    // Inside a group the arrow keys choose the option.
+    QCOMPARE(testsupport::tabChain(w->cmdStart), expected);
+    QCOMPARE(testsupport::tabChain(w->cmdStart, testsupport::Walk::ShiftTab),
+             testsupport::reversedWalk(expected));
+    // Inside a group the arrow keys choose the option, and Tab comes back to the new choice.
     w->Option7->setFocus();
     QTest::keyClick(w->Option7, Qt::Key_Down);
     QVERIFY(w->Option6->isChecked());
+    QTest::keyClick(w->Option6, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w->Text5);
+    QTest::keyClick(w->Text5, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), w->Option6);
     // An arrow key moves a scroll bar by 1, as an arrow click does.
     w->HScroll1->setFocus();
     QTest::keyClick(w->HScroll1, Qt::Key_Right);

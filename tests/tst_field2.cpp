@@ -962,13 +962,16 @@ void Field2Test::keyboardReachesEveryControl() {
     f.frame.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f.frame));
     auto* w = f.field();
-    // Tab visits every button, option group, box and scroll bar once, in the order of the design rows.
-    const QList<QWidget*> visited = testsupport::tabChain(w->Command1);
+    // Tab visits every button, option group (at its chosen option: "None" is the first of its group,
+    // "Horizontal and Vertical" the second of its own), box and scroll bar once, in the order of the
+    // design rows; Shift+Tab visits them backwards.
     const QList<QWidget*> expected{w->Command1, w->Command3, w->Command2, w->Command4, w->Command5,
-                                   w->Option1,  w->Option7,  w->Text9,    w->Text10,   w->Text1,
+                                   w->Option1,  w->Option5,  w->Text9,    w->Text10,   w->Text1,
                                    w->Text2,    w->Text3,    w->Text6,    w->Text4,    w->Text5,
                                    w->Text11,   w->Text7,    w->Text8,    w->HScroll1, w->VScroll1};
-    QCOMPARE(visited, expected);
+    QCOMPARE(testsupport::tabChain(w->Command1), expected);
+    QCOMPARE(testsupport::tabChain(w->Command1, testsupport::Walk::ShiftTab),
+             testsupport::reversedWalk(expected));
     // The arrow keys move a scroll bar by 1 and its readout follows.
     w->HScroll1->setFocus();
     QTest::keyClick(w->HScroll1, Qt::Key_Right);

@@ -1,10 +1,12 @@
 #include "TestSupport.h"
 
 #include <AnswerTable.h>
+#include <FormBuilder.h>
 #include <NumberText.h>
 #include <RandomSequence.h>
 #include <Surface.h>
 
+#include <QRadioButton>
 #include <QTest>
 
 #include <cfloat>
@@ -34,6 +36,10 @@ private slots:
     void farAwayAndNonFiniteDotsDrawNothing();
     void clearPlotKeepsLines();
     void movedLineErasesOnlyItsStrips();
+
+    void tabEntersAnOptionGroupAtItsChoice_data();
+    void tabEntersAnOptionGroupAtItsChoice();
+    void optionGroupTabStopFollowsTheChoice();
 };
 
 void LabTest::parseNumber_data() {
@@ -279,6 +285,101 @@ void LabTest::movedLineErasesOnlyItsStrips() {
     QCOMPARE(img.pixelColor(100, 97), kWhite); // where the line left, the dot is gone
     QCOMPARE(img.pixelColor(20, 50), kRed);
     QCOMPARE(img.pixelColor(104, 100), kBlue);
+}
+
+namespace {
+
+// A window with a button, two option groups and another button, in that design order.
+struct OptionsFixture {
+    explicit OptionsFixture(int chosenInA = 1, int chosenInB = -1) {
+        std::vector<Control> rows{{Kind::Button, "before", QStringLiteral("Before"), 0, 0, 1200, 375}};
+        addGroup(rows, "FrameA", 0, {"A1", "A2", "A3"}, chosenInA);
+        addGroup(rows, "FrameB", 2400, {"B1", "B2"}, chosenInB);
+        rows.push_back({Kind::Button, "after", QStringLiteral("After"), 0, 2400, 1200, 375});
+        window.resize(400, 250);
+        form.build(rows);
+        window.show();
+        window.activateWindow();
+    }
+    static void addGroup(std::vector<Control>& rows, const char* frame, int left,
+                         std::initializer_list<const char*> options, int chosen) {
+        rows.push_back({Kind::Frame, frame, QLatin1String(frame), left, 600, 1800, 1200});
+        int i = 0;
+        for (const char* name : options) {
+            Control row{Kind::Option, name, QLatin1String(name), 120, 240 + 300 * i, 1500, 255};
+            row.container = frame;
+            row.selected = i++ == chosen;
+            rows.push_back(row);
+        }
+    }
+    QWidget* operator[](const char* name) const { return form.widget(name); }
+    QRadioButton* option(const char* name) const { return form.get<QRadioButton>(name); }
+    QWidget* focused() const { return QApplication::focusWidget(); }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(focused(), key, modifiers);
+    }
+
+    QWidget window;
+    FormBuilder form{&window};
+};
+
+} // namespace
+
+void LabTest::tabEntersAnOptionGroupAtItsChoice_data() {
+    QTest::addColumn<int>("chosenInA");
+    QTest::addColumn<int>("chosenInB");
+    QTest::addColumn<QStringList>("stops");
+    QTest::newRow("middle chosen; none chosen: the first")
+        << 1 << -1 << QStringList{"before", "A2", "B1", "after"};
+    QTest::newRow("first chosen; last chosen") << 0 << 1 << QStringList{"before", "A1", "B2", "after"};
+    QTest::newRow("last chosen; first chosen") << 2 << 0 << QStringList{"before", "A3", "B1", "after"};
+}
+
+void LabTest::tabEntersAnOptionGroupAtItsChoice() {
+    QFETCH(int, chosenInA);
+    QFETCH(int, chosenInB);
+    QFETCH(QStringList, stops);
+    OptionsFixture f(chosenInA, chosenInB);
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QList<QWidget*> expected;
+    for (const QString& name : stops)
+        expected << f[qPrintable(name)];
+    QCOMPARE(testsupport::tabChain(f["before"]), expected);
+    QCOMPARE(testsupport::tabChain(f["before"], testsupport::Walk::ShiftTab),
+             testsupport::reversedWalk(expected));
+}
+
+void LabTest::optionGroupTabStopFollowsTheChoice() {
+    OptionsFixture f(1, -1);
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    // The arrow keys move the choice; Tab leaves the group and Shift+Tab comes back to the new choice.
+    f["before"]->setFocus();
+    f.press(Qt::Key_Tab);
+    f.press(Qt::Key_Down);
+    QVERIFY(f.option("A3")->isChecked());
+    QCOMPARE(f.focused(), f["A3"]);
+    f.press(Qt::Key_Tab);
+    QCOMPARE(f.focused(), f["B1"]);
+    f.press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(f.focused(), f["A3"]);
+    // Where nothing is chosen the arrows move only the focus; both ways out leave the group, and the
+    // group is entered at its first option again.
+    f["B1"]->setFocus();
+    f.press(Qt::Key_Down);
+    QCOMPARE(f.focused(), f["B2"]);
+    QVERIFY(!f.option("B1")->isChecked() && !f.option("B2")->isChecked());
+    f.press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(f.focused(), f["A3"]);
+    f["B2"]->setFocus();
+    f.press(Qt::Key_Tab);
+    QCOMPARE(f.focused(), f["after"]);
+    f.press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(f.focused(), f["B1"]);
+    // A choice made while the focus is elsewhere (a screen reader's toggle action) becomes the stop.
+    f.option("A1")->click();
+    f["after"]->setFocus();
+    QCOMPARE(testsupport::tabChain(f["before"]),
+             (QList<QWidget*>{f["before"], f["A1"], f["B1"], f["after"]}));
 }
 
 QTEST_MAIN(LabTest)

@@ -56,15 +56,25 @@ inline int liveTopLevels() {
     return count;
 }
 
-// The widgets Tab visits from `start`, each once, until the focus comes round again.
-inline QList<QWidget*> tabChain(QWidget* start) {
+// The widgets Tab (or Shift+Tab) visits from `start`, each once, until the focus comes round again.
+enum class Walk { Tab, ShiftTab };
+inline QList<QWidget*> tabChain(QWidget* start, Walk walk = Walk::Tab) {
     start->setFocus();
     QList<QWidget*> visited;
     for (int i = 0; i < 100 && !visited.contains(QApplication::focusWidget()); ++i) {
         visited << QApplication::focusWidget();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), walk == Walk::Tab ? Qt::Key_Tab : Qt::Key_Backtab,
+                        walk == Walk::Tab ? Qt::NoModifier : Qt::ShiftModifier);
     }
     return visited;
+}
+
+// The same stops in the opposite direction, from the same first one.
+inline QList<QWidget*> reversedWalk(const QList<QWidget*>& walk) {
+    QList<QWidget*> back{walk.first()};
+    for (qsizetype i = walk.size() - 1; i > 0; --i)
+        back << walk[i];
+    return back;
 }
 
 // Deletes what the frame scheduled for deletion, as the event loop would.
