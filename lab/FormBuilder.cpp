@@ -1,6 +1,7 @@
 #include "FormBuilder.h"
 
 #include "Surface.h"
+#include "TextBox.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -187,7 +188,7 @@ QWidget* FormBuilder::make(const Control& row, QWidget* parent) {
         return b;
     }
     case Kind::TextBox: {
-        auto* e = new QLineEdit(row.text, parent);
+        auto* e = new TextBox(row.text, parent);
         // A box holds whatever a user types or pastes, however long.
         e->setMaxLength(std::numeric_limits<int>::max());
         QPalette pal = e->palette();

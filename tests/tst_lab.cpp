@@ -5,7 +5,9 @@
 #include <NumberText.h>
 #include <RandomSequence.h>
 #include <Surface.h>
+#include <TextBox.h>
 
+#include <QAccessible>
 #include <QRadioButton>
 #include <QTest>
 
@@ -40,6 +42,9 @@ private slots:
     void tabEntersAnOptionGroupAtItsChoice_data();
     void tabEntersAnOptionGroupAtItsChoice();
     void optionGroupTabStopFollowsTheChoice();
+
+    void screenReaderGetsTheWholeTextOfABox_data();
+    void screenReaderGetsTheWholeTextOfABox();
 };
 
 void LabTest::parseNumber_data() {
@@ -380,6 +385,64 @@ void LabTest::optionGroupTabStopFollowsTheChoice() {
     f["after"]->setFocus();
     QCOMPARE(testsupport::tabChain(f["before"]),
              (QList<QWidget*>{f["before"], f["A1"], f["B1"], f["after"]}));
+}
+
+void LabTest::screenReaderGetsTheWholeTextOfABox_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("two digits") << "12";
+    QTest::newRow("three digits") << "500";
+    QTest::newRow("one digit") << "0";
+    QTest::newRow("empty") << "";
+}
+
+// A screen reader speaks a box's line as the runs of its text attributes; each run must reach to the
+// end of the text, or the last character is left unspoken ("1 selected" for a box holding 12).
+void LabTest::screenReaderGetsTheWholeTextOfABox() {
+    QFETCH(QString, text);
+    QWidget window;
+    FormBuilder form(&window);
+    const Control rows[] = {{Kind::Button, "before", QStringLiteral("Before"), 0, 0, 1200, 375},
+                            {Kind::TextBox, "Text1", text, 0, 600, 1200, 375}};
+    form.build(rows);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* box = form.get<QLineEdit>("Text1");
+    form.widget("before")->setFocus();
+    QTest::keyClick(form.widget("before"), Qt::Key_Tab); // selects the whole text
+    QCOMPARE(QApplication::focusWidget(), box);
+
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
+    QVERIFY(iface && iface->textInterface() && iface->editableTextInterface());
+    QAccessibleTextInterface* t = iface->textInterface();
+    const int n = int(text.size());
+    QCOMPARE(t->characterCount(), n);
+    for (int offset = 0; offset < std::max(n, 1); ++offset) {
+        int start = -1, end = -1;
+        QCOMPARE(t->attributes(offset, &start, &end), QString());
+        QCOMPARE(std::pair(start, end), std::pair(0, n));
+    }
+    int start = -1, end = -1;
+    QCOMPARE(t->textAtOffset(-2, QAccessible::LineBoundary, &start, &end), text);
+    QCOMPARE(t->cursorPosition(), n);
+    if (n > 0) {
+        QCOMPARE(t->selectionCount(), 1);
+        t->selection(0, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, n));
+    }
+    // Each character is shown right of the one before it, inside the box.
+    QRect previous;
+    for (int offset = 0; offset < n; ++offset) {
+        const QRect r = t->characterRect(offset);
+        QVERIFY2(QRect(box->mapToGlobal(QPoint(0, 0)), box->size()).contains(r),
+                 qPrintable(QString::number(offset)));
+        QVERIFY(previous.isNull() || qAbs(r.left() - previous.right() - 1) <= 1);
+        previous = r;
+    }
+    QVERIFY(t->characterRect(n).isEmpty());
+    // Text typed through the bridge reaches the box.
+    iface->editableTextInterface()->replaceText(0, n, QStringLiteral("750"));
+    QCOMPARE(box->text(), QStringLiteral("750"));
 }
 
 QTEST_MAIN(LabTest)
