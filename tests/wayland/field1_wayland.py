@@ -166,7 +166,8 @@ def welcome_shows(screen):
 def field1_shows(screen):
     # The Motion Types frame is 153 x 97 pixels of yellow, less its caption and options; the launch
     # marker is the one green dot.
-    return (screen.area(WELCOME_CYAN) == 0 and max(screen.blobs(MOTION_TYPES_YELLOW), default=0) > 10000
+    return (screen.area(WELCOME_CYAN) == 0
+            and max(screen.blobs(MOTION_TYPES_YELLOW), default=0) > 10000
             and len(screen.blobs(LAUNCH_GREEN)) == 1)
 
 
@@ -220,8 +221,8 @@ def run(arcwise, desktop, work):
 def main():
     arcwise, module = sys.argv[1], (sys.argv[2:] or [""])[0]
     if not module:
-        print("SKIP: built without libweston's headers, so there is no keyboard for the "
-              "compositor (apt-get install libweston-10-dev, then configure again)")
+        print("SKIP: built without libweston's headers, so the compositor would have no keyboard "
+              "(run scripts/install-deps, then configure again)")
         return SKIP
     if shutil.which("weston") is None:
         print("SKIP: no Wayland compositor: weston is not installed")
