@@ -18,7 +18,9 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> status = shell::answerCommandLine(argc, argv))
         return *status;
 
+    std::optional<shell::WindowSystemStart> start(std::in_place, argv[0]);
     QApplication app(argc, argv);
+    start.reset();
     // Lets a desktop shell tie the window to its installed entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.pellmore.Arcwise"));
     QApplication::setStyle(lab::makeStyle());

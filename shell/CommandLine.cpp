@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace shell {
@@ -53,6 +54,7 @@ class CommandLine {
 
 public:
     static StartAnswer read(const QStringList& arguments, const QProcessEnvironment& environment);
+    static QString unreachableDisplay(const QString& program);
 
 private:
     static bool displayReachable(const QString& platforms, bool displayOption,
@@ -152,12 +154,44 @@ StartAnswer CommandLine::read(const QStringList& arguments, const QProcessEnviro
     return {true, 0, {}, {}};
 }
 
+QString CommandLine::unreachableDisplay(const QString& program) {
+    return program + QStringLiteral(": ") +
+           tr("the display could not be reached to show the windows on: check DISPLAY for X11 or "
+              "WAYLAND_DISPLAY for Wayland, or choose another Qt platform with QT_QPA_PLATFORM.") +
+           QLatin1Char('\n');
+}
+
+// What WindowSystemStart prints, made before Qt is reached, and the handler it stands in for.
+QByteArray startFailure;
+QtMessageHandler qtMessageHandler = nullptr;
+
+void reportStartFailure(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtFatalMsg) {
+        qtMessageHandler(type, context, message);
+        return;
+    }
+    std::fwrite(startFailure.constData(), 1, static_cast<std::size_t>(startFailure.size()), stderr);
+    std::fflush(stderr);
+    // Nothing has been opened that needs closing; returning would abort.
+    std::_Exit(1);
+}
+
 void write(const QString& text, std::FILE* stream) {
     const QByteArray bytes = text.toLocal8Bit();
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
 }
 
 } // namespace
+
+WindowSystemStart::WindowSystemStart(const char* programPath) {
+    QString program = QFileInfo(QString::fromLocal8Bit(programPath)).fileName();
+    if (program.isEmpty())
+        program = QStringLiteral("arcwise");
+    startFailure = CommandLine::unreachableDisplay(program).toLocal8Bit();
+    qtMessageHandler = qInstallMessageHandler(reportStartFailure);
+}
+
+WindowSystemStart::~WindowSystemStart() { qInstallMessageHandler(qtMessageHandler); }
 
 StartAnswer readCommandLine(const QStringList& arguments, const QProcessEnvironment& environment) {
     return CommandLine::read(arguments, environment);

@@ -26,4 +26,16 @@ StartAnswer readCommandLine(const QStringList& arguments, const QProcessEnvironm
 // the exit status when the program ends here, nothing when it goes on to open its windows.
 std::optional<int> answerCommandLine(int argc, char* argv[]);
 
+// Held while QApplication reaches the window system. A display that is named but cannot be reached (an
+// X server or Wayland compositor that is not running) makes Qt give up with a fatal message and abort;
+// while this lives, the program says so in one sentence instead and ends with status 1. Qt's other
+// messages pass through as before.
+class WindowSystemStart {
+public:
+    explicit WindowSystemStart(const char* programPath);
+    ~WindowSystemStart();
+    WindowSystemStart(const WindowSystemStart&) = delete;
+    WindowSystemStart& operator=(const WindowSystemStart&) = delete;
+};
+
 } // namespace shell

@@ -8,8 +8,8 @@
 #include <QTest>
 
 // The command line is read before any window system is reached. The program itself is run with no
-// display at all, as over ssh or in a script; the start decision is checked for the platforms and
-// displays a desktop can have.
+// display at all, as over ssh or in a script, or with one that is named but not running; the start decision
+// is checked for the platforms and displays a desktop can have.
 class tst_command_line : public QObject {
     Q_OBJECT
 private slots:
@@ -29,6 +29,9 @@ const QString kUsage =
 const QString kNoDisplay = QStringLiteral(
     "arcwise: there is no display to show the windows on: set DISPLAY for X11 or WAYLAND_DISPLAY for "
     "Wayland, or choose another Qt platform with QT_QPA_PLATFORM.\n");
+const QString kUnreachable = QStringLiteral(
+    "arcwise: the display could not be reached to show the windows on: check DISPLAY for X11 or "
+    "WAYLAND_DISPLAY for Wayland, or choose another Qt platform with QT_QPA_PLATFORM.\n");
 
 // The whole text must match.
 void checkText(const QString& text, const QString& pattern, const char* stream) {
@@ -44,30 +47,38 @@ void checkText(const QString& text, const QString& pattern, const char* stream) 
 
 void tst_command_line::program_answers_without_display_data() {
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("display"); // the display settings the start finds
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
 
     const QString version = QStringLiteral("Arcwise Version 4\\.0\\.0\\n");
-    QTest::newRow("--help") << QStringList{"--help"} << 0 << kUsage + ".*" << QString();
-    QTest::newRow("-h") << QStringList{"-h"} << 0 << kUsage + ".*" << QString();
-    QTest::newRow("--version") << QStringList{"--version"} << 0 << version << QString();
-    QTest::newRow("-v") << QStringList{"-v"} << 0 << version << QString();
+    QTest::newRow("--help") << QStringList{"--help"} << QStringList{} << 0 << kUsage + ".*" << QString();
+    QTest::newRow("-h") << QStringList{"-h"} << QStringList{} << 0 << kUsage + ".*" << QString();
+    QTest::newRow("--version") << QStringList{"--version"} << QStringList{} << 0 << version << QString();
+    QTest::newRow("-v") << QStringList{"-v"} << QStringList{} << 0 << version << QString();
     QTest::newRow("Qt's options before --version")
-        << QStringList{"-platform", "xcb", "-style", "fusion", "-reverse", "--version"} << 0 << version
-        << QString();
-    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 1 << QString()
+        << QStringList{"-platform", "xcb", "-style", "fusion", "-reverse", "--version"} << QStringList{} << 0
+        << version << QString();
+    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << QStringList{} << 1 << QString()
                                     << "arcwise: Unknown option 'frobnicate'\\.\\n\\n" + kUsage + ".*";
-    QTest::newRow("stray argument") << QStringList{"field1"} << 1 << QString()
+    QTest::newRow("stray argument") << QStringList{"field1"} << QStringList{} << 1 << QString()
                                     << "arcwise: Unexpected argument 'field1'\\.\\n\\n" + kUsage + ".*";
     QTest::newRow("no display at all")
-        << QStringList{} << 1 << QString() << QRegularExpression::escape(kNoDisplay);
-    QTest::newRow("-platform xcb, no display")
-        << QStringList{"-platform", "xcb"} << 1 << QString() << QRegularExpression::escape(kNoDisplay);
+        << QStringList{} << QStringList{} << 1 << QString() << QRegularExpression::escape(kNoDisplay);
+    QTest::newRow("-platform xcb, no display") << QStringList{"-platform", "xcb"} << QStringList{} << 1
+                                               << QString() << QRegularExpression::escape(kNoDisplay);
+    // Qt first says which display it tried; the program's sentence ends what is written, with no abort.
+    QTest::newRow("X server not running") << QStringList{} << QStringList{"DISPLAY=:987"} << 1 << QString()
+                                          << ".*" + QRegularExpression::escape(kUnreachable);
+    QTest::newRow("Wayland compositor not running")
+        << QStringList{} << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=arcwise-nowhere"} << 1
+        << QString() << ".*" + QRegularExpression::escape(kUnreachable);
 }
 
 void tst_command_line::program_answers_without_display() {
     QFETCH(QStringList, arguments);
+    QFETCH(QStringList, display);
     QFETCH(int, status);
     QFETCH(QString, out);
     QFETCH(QString, err);
@@ -79,6 +90,8 @@ void tst_command_line::program_answers_without_display() {
         environment.remove(QString::fromLatin1(name));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir_.path());
     environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    for (const QString& entry : display)
+        environment.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
 
     QProcess program;
     program.setProcessEnvironment(environment);
