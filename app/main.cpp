@@ -6,6 +6,7 @@
 #include <Program.h>
 #include <ShellWindows.h>
 #include <Style.h>
+#include <Translations.h>
 #include <Twips.h>
 
 #include <QApplication>
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
     std::optional<shell::WindowSystemStart> start(std::in_place, argv[0]);
     QApplication app(argc, argv);
     start.reset();
+    lab::installTranslators(app);
     // Lets a desktop shell tie the window to its installed entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.pellmore.Arcwise"));
     QApplication::setStyle(lab::makeStyle());

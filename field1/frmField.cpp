@@ -37,39 +37,62 @@ using lab::Kind;
 // them, so that the boxes stand in front.
 // clang-format off
 const lab::Control kControls[] = {
-    {Kind::Button, "cmdStart", QStringLiteral("Start/Plot"), 120, 15, 1095, 375, kSmall},
-    {Kind::Button, "Command3", QStringLiteral("Reset"), 4080, 0, 1215, 375, kSmall},
-    {Kind::Button, "Command1", QStringLiteral("Clear"), 6000, 0, 1095, 375, kSmall},
-    {Kind::Button, "Command4", QStringLiteral("New Problem"), 12000, 0, 1455, 615, kBold},
-    {Kind::Button, "Command2", QStringLiteral("Answers"), 12120, 3000, 1695, 615, kBold},
+    {Kind::Button, "cmdStart", QT_TRANSLATE_NOOP("field1::frmField", "Start/Plot"),
+     120, 15, 1095, 375, kSmall},
+    {Kind::Button, "Command3", QT_TRANSLATE_NOOP("field1::frmField", "Reset"), 4080, 0, 1215, 375, kSmall},
+    {Kind::Button, "Command1", QT_TRANSLATE_NOOP("field1::frmField", "Clear"), 6000, 0, 1095, 375, kSmall},
+    {Kind::Button, "Command4", QT_TRANSLATE_NOOP("field1::frmField", "New Problem"),
+     12000, 0, 1455, 615, kBold},
+    {Kind::Button, "Command2", QT_TRANSLATE_NOOP("field1::frmField", "Answers"),
+     12120, 3000, 1695, 615, kBold},
 
-    {Kind::Label, "Label5", QStringLiteral("Time(sec)"), 11400, 720, 1335, 255, kBold, kWhite},
-    {Kind::Label, "Label4", QStringLiteral("Y Magnifier"), 11520, 1680, 1095, 255, kBold, kWhite},
-    {Kind::Label, "Label1", QStringLiteral("Velocity(m/sec)"), 13080, 720, 1455, 255, kBold, kWhite},
-    {Kind::Label, "Label6", QStringLiteral("Time Interval"), 12600, 3840, 975, 255, kBold, kWhite},
-    {Kind::Label, "Label8", QStringLiteral("Vertical Scale"), 9480, 15, 1095, 255, kSmall, QColor(255, 128, 128), {},
+    {Kind::Label, "Label5", QT_TRANSLATE_NOOP("field1::frmField", "Time(sec)"),
+     11400, 720, 1335, 255, kBold, kWhite},
+    {Kind::Label, "Label4", QT_TRANSLATE_NOOP("field1::frmField", "Y Magnifier"),
+     11520, 1680, 1095, 255, kBold, kWhite},
+    {Kind::Label, "Label1", QT_TRANSLATE_NOOP("field1::frmField", "Velocity(m/sec)"),
+     13080, 720, 1455, 255, kBold, kWhite},
+    {Kind::Label, "Label6", QT_TRANSLATE_NOOP("field1::frmField", "Time Interval"),
+     12600, 3840, 975, 255, kBold, kWhite},
+    {Kind::Label, "Label8", QT_TRANSLATE_NOOP("field1::frmField", "Vertical Scale"),
+     9480, 15, 1095, 255, kSmall, QColor(255, 128, 128), {},
      nullptr, Qt::AlignHCenter | Qt::AlignTop},
-    {Kind::Label, "Label3", QStringLiteral("Floor Adjust"), 10680, 15, 855, 255, kSmall, QColor(128, 255, 255), {},
+    {Kind::Label, "Label3", QT_TRANSLATE_NOOP("field1::frmField", "Floor Adjust"),
+     10680, 15, 855, 255, kSmall, QColor(128, 255, 255), {},
      nullptr, Qt::AlignHCenter | Qt::AlignTop},
-    {Kind::Label, "Label11", QStringLiteral("Horizontal Scale"), 1680, 7575, 1215, 255, kSmall,
+    {Kind::Label, "Label11", QT_TRANSLATE_NOOP("field1::frmField", "Horizontal Scale"),
+     1680, 7575, 1215, 255, kSmall,
      QColor(128, 255, 128)},
 
-    {Kind::Frame, "Frame1", QStringLiteral("Motion Types"), 3960, 7920, 2295, 1455, kSmall, QColor(255, 255, 128)},
-    {Kind::Option, "Option1", QStringLiteral("Vertical Only"), 240, 240, 1335, 255, kSmall, {}, {}, "Frame1"},
-    {Kind::Option, "Option2", QStringLiteral("Horizontal Only"), 240, 600, 1695, 255, kSmall, {}, {}, "Frame1"},
-    {.kind = Kind::Option, .name = "Option3", .text = QStringLiteral("Horizontal and Vertical"), .left = 240,
+    {Kind::Frame, "Frame1", QT_TRANSLATE_NOOP("field1::frmField", "Motion Types"),
+     3960, 7920, 2295, 1455, kSmall, QColor(255, 255, 128)},
+    {Kind::Option, "Option1", QT_TRANSLATE_NOOP("field1::frmField", "Vertical Only"),
+     240, 240, 1335, 255, kSmall, {}, {}, "Frame1"},
+    {Kind::Option, "Option2", QT_TRANSLATE_NOOP("field1::frmField", "Horizontal Only"),
+     240, 600, 1695, 255, kSmall, {}, {}, "Frame1"},
+    {.kind = Kind::Option, .name = "Option3", .text = QT_TRANSLATE_NOOP("field1::frmField", "Horizontal and Vertical"),
+     .left = 240,
      .top = 960, .width = 2295, .height = 255, .font = kSmall, .container = "Frame1", .selected = true},
-    {Kind::Frame, "Frame2", QStringLiteral("Display"), 7800, 7920, 1095, 1455, kSmall, QColor(0, 255, 255)},
-    {.kind = Kind::Option, .name = "Option7", .text = QStringLiteral("None"), .left = 120, .top = 360,
+    {Kind::Frame, "Frame2", QT_TRANSLATE_NOOP("field1::frmField", "Display"),
+     7800, 7920, 1095, 1455, kSmall, QColor(0, 255, 255)},
+    {.kind = Kind::Option, .name = "Option7", .text = QT_TRANSLATE_NOOP("field1::frmField", "None"),
+     .left = 120, .top = 360,
      .width = 855, .height = 255, .font = kSmall, .container = "Frame2", .selected = true},
-    {Kind::Option, "Option6", QStringLiteral("Time"), 120, 960, 855, 255, kSmall, {}, {}, "Frame2"},
-    {Kind::Frame, "Frame3", QStringLiteral("H-Dist.(m)"), 11280, 5055, 1575, 1920, kBold, QColor(255, 192, 128),
+    {Kind::Option, "Option6", QT_TRANSLATE_NOOP("field1::frmField", "Time"),
+     120, 960, 855, 255, kSmall, {}, {}, "Frame2"},
+    {Kind::Frame, "Frame3", QT_TRANSLATE_NOOP("field1::frmField", "H-Dist.(m)"),
+     11280, 5055, 1575, 1920, kBold, QColor(255, 192, 128),
      QColor(64, 64, 64)},
-    {Kind::Label, "Label9", QStringLiteral("Scale"), 480, 360, 615, 255, kSmall, {}, {}, "Frame3"},
-    {Kind::Label, "Label10", QStringLiteral("Answer"), 480, 960, 735, 375, kSmall, {}, {}, "Frame3"},
-    {Kind::Frame, "Frame4", QStringLiteral("V-Dist.(m)"), 13200, 5055, 1455, 1935, kBold, QColor(255, 192, 255)},
-    {Kind::Label, "Label2", QStringLiteral("Scale"), 360, 240, 735, 255, kSmall, {}, {}, "Frame4"},
-    {Kind::Label, "Label7", QStringLiteral("Answer"), 360, 960, 735, 255, kSmall, {}, {}, "Frame4"},
+    {Kind::Label, "Label9", QT_TRANSLATE_NOOP("field1::frmField", "Scale"),
+     480, 360, 615, 255, kSmall, {}, {}, "Frame3"},
+    {Kind::Label, "Label10", QT_TRANSLATE_NOOP("field1::frmField", "Answer"),
+     480, 960, 735, 375, kSmall, {}, {}, "Frame3"},
+    {Kind::Frame, "Frame4", QT_TRANSLATE_NOOP("field1::frmField", "V-Dist.(m)"),
+     13200, 5055, 1455, 1935, kBold, QColor(255, 192, 255)},
+    {Kind::Label, "Label2", QT_TRANSLATE_NOOP("field1::frmField", "Scale"),
+     360, 240, 735, 255, kSmall, {}, {}, "Frame4"},
+    {Kind::Label, "Label7", QT_TRANSLATE_NOOP("field1::frmField", "Answer"),
+     360, 960, 735, 255, kSmall, {}, {}, "Frame4"},
 
     {.kind = Kind::TextBox, .name = "Text5", .text = QStringLiteral("12"), .left = 11520, .top = 1200,
      .width = 975, .height = 285, .font = kBold, .back = kWhite, .labelledBy = "Label5"},
@@ -88,11 +111,14 @@ const lab::Control kControls[] = {
     {.kind = Kind::TextBox, .name = "Text7", .text = {}, .left = 13440, .top = 6435, .width = 975, .height = 330,
      .font = kBold, .back = kWhite, .labelledBy = "Label7"},
 
-    {.kind = Kind::HScroll, .name = "HScroll1", .text = QStringLiteral("Horizontal distance line"),
+    {.kind = Kind::HScroll, .name = "HScroll1", .text = QT_TRANSLATE_NOOP("field1::frmField", "Horizontal distance line"),
+     
      .left = 1080, .top = 7215, .width = 9135, .height = 255, .minimum = 1320, .maximum = 9800, .value = 1320},
-    {.kind = Kind::VScroll, .name = "VScroll1", .text = QStringLiteral("Vertical distance line"),
+    {.kind = Kind::VScroll, .name = "VScroll1", .text = QT_TRANSLATE_NOOP("field1::frmField", "Vertical distance line"),
+     
      .left = 10320, .top = 375, .width = 255, .height = 7335, .minimum = 500, .maximum = 7600, .value = 500},
-    {.kind = Kind::VScroll, .name = "VScroll2", .text = QStringLiteral("Floor line"), .left = 10680,
+    {.kind = Kind::VScroll, .name = "VScroll2", .text = QT_TRANSLATE_NOOP("field1::frmField", "Floor line"),
+     .left = 10680,
      .top = 375, .width = 255, .height = 7335, .minimum = 0, .maximum = 7600, .value = 7500},
 };
 // clang-format on
@@ -124,7 +150,7 @@ const LineRow kLines[] = {
 
 frmField::frmField(shell::MDIForm1& owner, lab::Program& program)
     : ChildForm(owner, WindowId::frmField), program_(program) {
-    setWindowTitle(QStringLiteral("Field1"));
+    setWindowTitle(tr("Field1"));
     surface = new lab::Surface(this);
     surface->setFont(lab::FontSpec{12, true}.toFont());
     auto* layout = new QVBoxLayout(this);
@@ -144,7 +170,7 @@ frmField::frmField(shell::MDIForm1& owner, lab::Program& program)
     Line5 = surface->line(QStringLiteral("Line5"));
     Line10 = surface->line(QStringLiteral("Line10"));
 
-    lab::FormBuilder form(surface);
+    lab::FormBuilder form(surface, staticMetaObject.className());
     form.build(kControls);
     cmdStart = form.get<QPushButton>("cmdStart");
     Command3 = form.get<QPushButton>("Command3");
@@ -172,10 +198,10 @@ frmField::frmField(shell::MDIForm1& owner, lab::Program& program)
     VScroll1 = form.get<QScrollBar>("VScroll1");
     VScroll2 = form.get<QScrollBar>("VScroll2");
 
-    mnuEqua = menuEntry("mnuEqua", QStringLiteral("Projectile Equations"));
-    mnuHelp = menuEntry("mnuHelp", QStringLiteral("Help"));
-    mnuExer = menuEntry("mnuExer", QStringLiteral("Exercises"));
-    mnuExit = menuEntry("mnuExit", QStringLiteral("Exit"));
+    mnuEqua = menuEntry("mnuEqua", tr("Projectile Equations"));
+    mnuHelp = menuEntry("mnuHelp", tr("Help"));
+    mnuExer = menuEntry("mnuExer", tr("Exercises"));
+    mnuExit = menuEntry("mnuExit", tr("Exit"));
 
     connect(cmdStart, &QPushButton::clicked, this, &frmField::cmdStart_Click);
     connect(Command1, &QPushButton::clicked, this, &frmField::Command1_Click);

@@ -3,6 +3,8 @@
 #include <NumberText.h>
 #include <Surface.h> // PrintLabelText: the text a label's items make
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace field2 {
@@ -19,6 +21,12 @@ const QColor kBlue(0, 0, 255);
 // Int(): the largest whole number not above x.
 double Int(double x) { return std::floor(x); }
 
+// The fixed part of a time label: "t=", translated, after the blanks given and before one more.
+QString timeName(int blanksBefore) {
+    //: The symbol of the time and its equals sign, before a time in seconds on the plot.
+    return QString(blanksBefore, u' ') + QCoreApplication::translate("field2::Trajectory", "t=") + u' ';
+}
+
 std::optional<QString> labelText(Display display, int k, double tau) {
     using lab::PrintLabelText;
     switch (display) {
@@ -27,9 +35,9 @@ std::optional<QString> labelText(Display display, int k, double tau) {
     case Display::IntervalOnly:
         return PrintLabelText({QStringLiteral(" "), double(k)});
     case Display::TimeOnly:
-        return PrintLabelText({QStringLiteral("  t= "), tau});
+        return PrintLabelText({timeName(2), tau});
     case Display::TimeAndInterval:
-        return PrintLabelText({QStringLiteral("  "), double(k), QStringLiteral("  t= "), tau});
+        return PrintLabelText({QStringLiteral("  "), double(k), timeName(2), tau});
     }
     return std::nullopt;
 }
@@ -100,7 +108,7 @@ Plot Trajectory(const Launch& launch) {
     }
 
     plot.landing = QPointF(kLaunchPoint.x() + H * (vx * t), kLaunchPoint.y());
-    plot.flightLabel = lab::PrintLabelText({QStringLiteral("   t= "), Int(T * 100) / 100});
+    plot.flightLabel = lab::PrintLabelText({timeName(3), Int(T * 100) / 100});
     return plot;
 }
 

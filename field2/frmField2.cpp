@@ -40,50 +40,77 @@ using lab::Kind;
 // readers.
 // clang-format off
 const lab::Control kControls[] = {
-    {Kind::Button, "Command1", QStringLiteral("Start/Plot"), 120, 240, 1095, 375, kFont},
-    {Kind::Button, "Command3", QStringLiteral("Clear"), 120, 720, 1095, 375, kFont},
-    {Kind::Button, "Command2", QStringLiteral("Reset"), 120, 1200, 1095, 375, kFont},
-    {Kind::Button, "Command4", QStringLiteral("New Problem"), 120, 1680, 1095, 375, kFont},
-    {Kind::Button, "Command5", QStringLiteral("Answer"), 10440, 5040, 1215, 375, kFont},
+    {Kind::Button, "Command1", QT_TRANSLATE_NOOP("field2::frmField2", "Start/Plot"),
+     120, 240, 1095, 375, kFont},
+    {Kind::Button, "Command3", QT_TRANSLATE_NOOP("field2::frmField2", "Clear"), 120, 720, 1095, 375, kFont},
+    {Kind::Button, "Command2", QT_TRANSLATE_NOOP("field2::frmField2", "Reset"), 120, 1200, 1095, 375, kFont},
+    {Kind::Button, "Command4", QT_TRANSLATE_NOOP("field2::frmField2", "New Problem"),
+     120, 1680, 1095, 375, kFont},
+    {Kind::Button, "Command5", QT_TRANSLATE_NOOP("field2::frmField2", "Answer"),
+     10440, 5040, 1215, 375, kFont},
 
-    {Kind::Label, "Label6", QStringLiteral("Horizontal Scale"), 1320, 6840, 1335, 255, kFont, QColor(0, 255, 0)},
-    {Kind::Label, "Label5", QStringLiteral("Vertical Scale"), 9600, 0, 1335, 255, kFont, QColor(255, 128, 128)},
-    {Kind::Label, "Label4", QStringLiteral("Time Interval"), 10440, 5520, 1215, 255, kLarger, QColor(255, 192, 128)},
+    {Kind::Label, "Label6", QT_TRANSLATE_NOOP("field2::frmField2", "Horizontal Scale"),
+     1320, 6840, 1335, 255, kFont, QColor(0, 255, 0)},
+    {Kind::Label, "Label5", QT_TRANSLATE_NOOP("field2::frmField2", "Vertical Scale"),
+     9600, 0, 1335, 255, kFont, QColor(255, 128, 128)},
+    {Kind::Label, "Label4", QT_TRANSLATE_NOOP("field2::frmField2", "Time Interval"),
+     10440, 5520, 1215, 255, kLarger, QColor(255, 192, 128)},
 
-    {Kind::Frame, "Frame1", QStringLiteral("Display Options"), 0, 2160, 1455, 1335, kFont, QColor(192, 255, 255)},
-    {.kind = Kind::Option, .name = "Option1", .text = QStringLiteral("None"), .left = 0, .top = 240, .width = 855,
+    {Kind::Frame, "Frame1", QT_TRANSLATE_NOOP("field2::frmField2", "Display Options"),
+     0, 2160, 1455, 1335, kFont, QColor(192, 255, 255)},
+    {.kind = Kind::Option, .name = "Option1", .text = QT_TRANSLATE_NOOP("field2::frmField2", "None"),
+     .left = 0, .top = 240, .width = 855,
      .height = 195, .font = kFont, .container = "Frame1", .selected = true},
-    {Kind::Option, "Option2", QStringLiteral("Interval Only"), 0, 480, 1215, 255, kFont, {}, {}, "Frame1"},
-    {Kind::Option, "Option3", QStringLiteral("Time Only"), 0, 720, 1095, 255, kFont, {}, {}, "Frame1"},
-    {Kind::Option, "Option4", QStringLiteral("Time/Interval"), 0, 960, 1335, 375, kFont, {}, {}, "Frame1"},
+    {Kind::Option, "Option2", QT_TRANSLATE_NOOP("field2::frmField2", "Interval Only"),
+     0, 480, 1215, 255, kFont, {}, {}, "Frame1"},
+    {Kind::Option, "Option3", QT_TRANSLATE_NOOP("field2::frmField2", "Time Only"),
+     0, 720, 1095, 255, kFont, {}, {}, "Frame1"},
+    {Kind::Option, "Option4", QT_TRANSLATE_NOOP("field2::frmField2", "Time/Interval"),
+     0, 960, 1335, 375, kFont, {}, {}, "Frame1"},
 
-    {Kind::Frame, "Frame2", QStringLiteral("Motion Types"), 7560, 0, 1935, 1575, kFont, QColor(255, 192, 192)},
-    {Kind::Option, "Option7", QStringLiteral("Vertical Only"), 0, 240, 1335, 255, kFont, {}, {}, "Frame2"},
+    {Kind::Frame, "Frame2", QT_TRANSLATE_NOOP("field2::frmField2", "Motion Types"),
+     7560, 0, 1935, 1575, kFont, QColor(255, 192, 192)},
+    {Kind::Option, "Option7", QT_TRANSLATE_NOOP("field2::frmField2", "Vertical Only"),
+     0, 240, 1335, 255, kFont, {}, {}, "Frame2"},
     // Wider than its frame, which cuts it off.
-    {.kind = Kind::Option, .name = "Option5", .text = QStringLiteral("Horizontal and Vertical"), .left = 0,
+    {.kind = Kind::Option, .name = "Option5", .text = QT_TRANSLATE_NOOP("field2::frmField2", "Horizontal and Vertical"),
+     .left = 0,
      .top = 600, .width = 2295, .height = 255, .font = kFont, .container = "Frame2", .selected = true},
-    {Kind::Option, "Option6", QStringLiteral("Horizontal Only"), 0, 960, 1695, 255, kFont, {}, {}, "Frame2"},
+    {Kind::Option, "Option6", QT_TRANSLATE_NOOP("field2::frmField2", "Horizontal Only"),
+     0, 960, 1695, 255, kFont, {}, {}, "Frame2"},
 
-    {Kind::Frame, "Frame3", QStringLiteral("H-Dist.(m)"), 240, 3720, 975, 1215, kFont, QColor(255, 192, 255)},
-    {Kind::Label, "Label9", QStringLiteral("Answer"), 120, 600, 735, 255, kFont, {}, {}, "Frame3"},
+    {Kind::Frame, "Frame3", QT_TRANSLATE_NOOP("field2::frmField2", "H-Dist.(m)"),
+     240, 3720, 975, 1215, kFont, QColor(255, 192, 255)},
+    {Kind::Label, "Label9", QT_TRANSLATE_NOOP("field2::frmField2", "Answer"),
+     120, 600, 735, 255, kFont, {}, {}, "Frame3"},
     {.kind = Kind::TextBox, .name = "Text9", .text = {}, .left = 120, .top = 840, .width = 735, .height = 285,
      .font = kFont, .back = kWhite, .container = "Frame3", .labelledBy = "Label9"},
 
-    {Kind::Frame, "Frame4", QStringLiteral("V-Dist.(m)"), 240, 5040, 975, 1215, kFont, QColor(192, 255, 192)},
-    {Kind::Label, "Label10", QStringLiteral("Answer"), 120, 600, 615, 255, kFont, QColor(128, 255, 128), {},
+    {Kind::Frame, "Frame4", QT_TRANSLATE_NOOP("field2::frmField2", "V-Dist.(m)"),
+     240, 5040, 975, 1215, kFont, QColor(192, 255, 192)},
+    {Kind::Label, "Label10", QT_TRANSLATE_NOOP("field2::frmField2", "Answer"),
+     120, 600, 615, 255, kFont, QColor(128, 255, 128), {},
      "Frame4"},
     {.kind = Kind::TextBox, .name = "Text10", .text = {}, .left = 120, .top = 840, .width = 735, .height = 285,
      .font = kFont, .back = kWhite, .container = "Frame4", .labelledBy = "Label10"},
 
-    {Kind::Frame, "Frame5", QStringLiteral("Adjustments"), 10320, 360, 1335, 2775, kFont, QColor(255, 255, 192)},
-    {Kind::Label, "Label7", QStringLiteral("Angle(degrees)"), 120, 240, 1215, 255, kFont, {}, {}, "Frame5"},
-    {Kind::Label, "Label1", QStringLiteral("Velocity(m/s)"), 120, 840, 975, 255, kFont, {}, {}, "Frame5"},
-    {Kind::Label, "Label2", QStringLiteral("Time Intervals"), 120, 1440, 1095, 255, kFont, {}, {}, "Frame5"},
-    {Kind::Label, "Label8", QStringLiteral("Time Int.(sec)"), 120, 2040, 975, 255, kFont, {}, {}, "Frame5"},
+    {Kind::Frame, "Frame5", QT_TRANSLATE_NOOP("field2::frmField2", "Adjustments"),
+     10320, 360, 1335, 2775, kFont, QColor(255, 255, 192)},
+    {Kind::Label, "Label7", QT_TRANSLATE_NOOP("field2::frmField2", "Angle(degrees)"),
+     120, 240, 1215, 255, kFont, {}, {}, "Frame5"},
+    {Kind::Label, "Label1", QT_TRANSLATE_NOOP("field2::frmField2", "Velocity(m/s)"),
+     120, 840, 975, 255, kFont, {}, {}, "Frame5"},
+    {Kind::Label, "Label2", QT_TRANSLATE_NOOP("field2::frmField2", "Time Intervals"),
+     120, 1440, 1095, 255, kFont, {}, {}, "Frame5"},
+    {Kind::Label, "Label8", QT_TRANSLATE_NOOP("field2::frmField2", "Time Int.(sec)"),
+     120, 2040, 975, 255, kFont, {}, {}, "Frame5"},
 
-    {Kind::Frame, "Frame6", QStringLiteral("Magnifiers"), 10320, 3240, 1335, 1695, kFont, QColor(192, 192, 255)},
-    {Kind::Label, "Label3", QStringLiteral("H-Direction"), 240, 240, 855, 255, kFont, {}, {}, "Frame6"},
-    {Kind::Label, "Label11", QStringLiteral("V-Direction"), 240, 840, 855, 255, kFont, {}, {}, "Frame6"},
+    {Kind::Frame, "Frame6", QT_TRANSLATE_NOOP("field2::frmField2", "Magnifiers"),
+     10320, 3240, 1335, 1695, kFont, QColor(192, 192, 255)},
+    {Kind::Label, "Label3", QT_TRANSLATE_NOOP("field2::frmField2", "H-Direction"),
+     240, 240, 855, 255, kFont, {}, {}, "Frame6"},
+    {Kind::Label, "Label11", QT_TRANSLATE_NOOP("field2::frmField2", "V-Direction"),
+     240, 840, 855, 255, kFont, {}, {}, "Frame6"},
 
     {.kind = Kind::TextBox, .name = "Text1", .text = QStringLiteral("45"), .left = 10560, .top = 840,
      .width = 615, .height = 285, .font = kFont, .back = kWhite, .labelledBy = "Label7"},
@@ -105,9 +132,11 @@ const lab::Control kControls[] = {
     {.kind = Kind::TextBox, .name = "Text8", .text = {}, .left = 360, .top = 5280, .width = 735, .height = 285,
      .font = kFont, .back = kWhite, .labelledBy = "Frame4"},
 
-    {.kind = Kind::HScroll, .name = "HScroll1", .text = QStringLiteral("Horizontal crosshair position"),
+    {.kind = Kind::HScroll, .name = "HScroll1", .text = QT_TRANSLATE_NOOP("field2::frmField2", "Horizontal crosshair position"),
+     
      .left = 1440, .top = 6480, .width = 8295, .height = 255, .minimum = 1500, .maximum = 9800, .value = 1500},
-    {.kind = Kind::VScroll, .name = "VScroll1", .text = QStringLiteral("Vertical crosshair position"),
+    {.kind = Kind::VScroll, .name = "VScroll1", .text = QT_TRANSLATE_NOOP("field2::frmField2", "Vertical crosshair position"),
+     
      .left = 9960, .top = 240, .width = 255, .height = 5895, .minimum = 360, .maximum = 6000, .value = 360},
 };
 // clang-format on
@@ -130,7 +159,7 @@ const LineRow kLines[] = {
 
 frmField2::frmField2(shell::MDIForm1& owner, lab::Program& program)
     : ChildForm(owner, WindowId::frmField2), program_(program) {
-    setWindowTitle(QStringLiteral("Field2"));
+    setWindowTitle(tr("Field2"));
     surface = new lab::Surface(this);
     surface->setFont(kFont.toFont());
     auto* layout = new QVBoxLayout(this);
@@ -143,7 +172,7 @@ frmField2::frmField2(shell::MDIForm1& owner, lab::Program& program)
     Line2 = surface->line(QStringLiteral("Line2"));
     Line3 = surface->line(QStringLiteral("Line3"));
 
-    lab::FormBuilder form(surface);
+    lab::FormBuilder form(surface, staticMetaObject.className());
     form.build(kControls);
     Command1 = form.get<QPushButton>("Command1");
     Command3 = form.get<QPushButton>("Command3");
@@ -177,10 +206,10 @@ frmField2::frmField2(shell::MDIForm1& owner, lab::Program& program)
     HScroll1 = form.get<QScrollBar>("HScroll1");
     VScroll1 = form.get<QScrollBar>("VScroll1");
 
-    mnuThe2 = menuEntry("mnuThe2", QStringLiteral("Projectile Equations"));
-    mnuHelp = menuEntry("mnuHelp", QStringLiteral("Help"));
-    mnuExe = menuEntry("mnuExe", QStringLiteral("Exercises"));
-    mnuExit = menuEntry("mnuExit", QStringLiteral("Exit"));
+    mnuThe2 = menuEntry("mnuThe2", tr("Projectile Equations"));
+    mnuHelp = menuEntry("mnuHelp", tr("Help"));
+    mnuExe = menuEntry("mnuExe", tr("Exercises"));
+    mnuExit = menuEntry("mnuExit", tr("Exit"));
 
     connect(Command1, &QPushButton::clicked, this, &frmField2::Command1_Click);
     connect(Command3, &QPushButton::clicked, this, &frmField2::Command3_Click);

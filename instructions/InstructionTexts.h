@@ -8,7 +8,7 @@
 namespace instructions {
 
 // One label of an instruction window: its name, its box in twips within the window's client area,
-// and its caption.
+// and its caption, written in English and marked for translation in its window's context.
 struct LabelRow {
     const char* name;
     int left;
@@ -22,6 +22,8 @@ struct LabelRow {
 // for some, then opens the field it belongs to.
 struct InstructionDesign {
     shell::WindowId id;
+    // The translation context of the window's title and captions.
+    const char* context;
     const char* title;
     std::span<const LabelRow> labels;
     std::optional<shell::WindowId> openAfterExit;

@@ -3,6 +3,7 @@
 #include <FormBuilder.h>
 #include <MDIForm1.h>
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 
@@ -37,7 +38,7 @@ int fittedHeight(const QLabel& label, int designHeight) {
 
 frmInstruction::frmInstruction(shell::MDIForm1& owner, const InstructionDesign& design)
     : ChildForm(owner, design.id), design_(design) {
-    setWindowTitle(QLatin1String(design.title));
+    setWindowTitle(QCoreApplication::translate(design.context, design.title));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kWhite);
     setPalette(pal);
@@ -49,7 +50,7 @@ frmInstruction::frmInstruction(shell::MDIForm1& owner, const InstructionDesign& 
     for (const LabelRow& row : design.labels)
         rows.push_back({lab::Kind::Label, row.name, QLatin1String(row.caption), row.left, row.top, row.width,
                         row.height, kLabelFont, kWhite, buttonText});
-    lab::FormBuilder form(this);
+    lab::FormBuilder form(this, design.context);
     form.build(rows);
 
     std::vector<const LabelRow*> byNumber;
@@ -67,7 +68,7 @@ frmInstruction::frmInstruction(shell::MDIForm1& owner, const InstructionDesign& 
     for (const LabelRow* row : byNumber)
         form.get<QLabel>(row->name)->raise();
 
-    mnuExit = menuEntry("mnuExit", QStringLiteral("Exit"));
+    mnuExit = menuEntry("mnuExit", tr("Exit"));
     connect(mnuExit, &QAction::triggered, this, &frmInstruction::mnuExit_Click);
 }
 

@@ -3,6 +3,7 @@
 #include "Surface.h"
 #include "TextBox.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -144,8 +145,17 @@ private:
 
 } // namespace
 
+Control FormBuilder::translated(const Control& row) const {
+    Control shown = row;
+    // A box's text is what a user would type, and a picture has none.
+    if (context_ && row.kind != Kind::TextBox && row.kind != Kind::Picture && !row.text.isEmpty())
+        shown.text = QCoreApplication::translate(context_, row.text.toUtf8().constData());
+    return shown;
+}
+
 void FormBuilder::build(std::span<const Control> rows) {
-    for (const Control& row : rows) {
+    for (const Control& designRow : rows) {
+        const Control row = translated(designRow);
         captions_.insert(QLatin1String(row.name), row.text);
         if (row.container)
             containers_.insert(QLatin1String(row.name), QLatin1String(row.container));

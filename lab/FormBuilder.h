@@ -20,7 +20,10 @@ enum class Kind { Button, TextBox, Label, Frame, Option, HScroll, VScroll, Pictu
 struct Control {
     Kind kind;
     const char* name;
-    QString text; // caption, box text, or a scroll bar's spoken name
+    // Caption, box text, or a scroll bar's spoken name. Captions and spoken names are written in
+    // English and marked for translation where the row is written (QT_TRANSLATE_NOOP, with the
+    // window's context); the builder shows them translated. Box texts are shown as written.
+    QString text;
     int left = 0;
     int top = 0;
     int width = 0;
@@ -41,10 +44,11 @@ struct Control {
 
 // Turns design rows into widgets on a window. Plain labels placed directly on a Surface are
 // painted by it (the plot lies over them); everything else becomes a child widget, stacked and
-// ordered for the keyboard in the order of the rows.
+// ordered for the keyboard in the order of the rows. Captions and spoken names are translated in
+// `context`, the window's translation context; without one they are shown as written.
 class FormBuilder {
 public:
-    explicit FormBuilder(QWidget* root) : root_(root) {}
+    explicit FormBuilder(QWidget* root, const char* context = nullptr) : root_(root), context_(context) {}
 
     void build(std::span<const Control> rows);
 
@@ -59,8 +63,10 @@ private:
     QWidget* make(const Control& row, QWidget* parent);
     QString accessibleName(const Control& row) const;
     QString spokenCaption(const QString& label) const;
+    Control translated(const Control& row) const;
 
     QWidget* root_;
+    const char* context_;
     QHash<QString, QWidget*> widgets_;
     QHash<QString, QString> captions_;
     QHash<QString, QString> containers_;

@@ -3,6 +3,8 @@
 #include "NumberText.h"
 #include "Version.h"
 
+#include <QCoreApplication>
+
 namespace lab {
 
 Program::Program()
@@ -10,7 +12,11 @@ Program::Program()
       clock([] { return QTime::currentTime(); }) {}
 
 QString Program::versionLine() const {
-    return QStringLiteral("Version %1.%2.%3").arg(VersionMajor).arg(VersionMinor).arg(VersionRevision);
+    //: %1, %2 and %3 are the major, minor and revision numbers.
+    return QCoreApplication::translate("lab::Program", "Version %1.%2.%3")
+        .arg(VersionMajor)
+        .arg(VersionMinor)
+        .arg(VersionRevision);
 }
 
 QString Program::timeOfDay() const { return clock().toString(QStringLiteral("HH:mm:ss")); }

@@ -28,7 +28,7 @@ public:
     const int VersionMajor;
     const int VersionMinor;
     const int VersionRevision;
-    // "Version 4.0.0"
+    // "Version 4.0.0", translated
     QString versionLine() const;
 
     // The clock giving the time of day; tests replace it.

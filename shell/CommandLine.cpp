@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include <Program.h>
+#include <Translations.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -54,7 +55,8 @@ class CommandLine {
 
 public:
     static StartAnswer read(const QStringList& arguments, const QProcessEnvironment& environment);
-    static QString unreachableDisplay(const QString& program);
+    // The sentence a display that cannot be reached ends the start with.
+    static QString unreachableDisplay();
 
 private:
     static bool displayReachable(const QString& platforms, bool displayOption,
@@ -154,12 +156,14 @@ StartAnswer CommandLine::read(const QStringList& arguments, const QProcessEnviro
     return {true, 0, {}, {}};
 }
 
-QString CommandLine::unreachableDisplay(const QString& program) {
-    return program + QStringLiteral(": ") +
-           tr("the display could not be reached to show the windows on: check DISPLAY for X11 or "
-              "WAYLAND_DISPLAY for Wayland, or choose another Qt platform with QT_QPA_PLATFORM.") +
-           QLatin1Char('\n');
+QString CommandLine::unreachableDisplay() {
+    return tr("the display could not be reached to show the windows on: check DISPLAY for X11 or "
+              "WAYLAND_DISPLAY for Wayland, or choose another Qt platform with QT_QPA_PLATFORM.");
 }
+
+// The sentence above in the desktop's language: answerCommandLine translates it while its translators
+// are installed, since none are when WindowSystemStart is made.
+QString unreachableSentence;
 
 // What WindowSystemStart prints, made before Qt is reached, and the handler it stands in for.
 QByteArray startFailure;
@@ -187,7 +191,9 @@ WindowSystemStart::WindowSystemStart(const char* programPath) {
     QString program = QFileInfo(QString::fromLocal8Bit(programPath)).fileName();
     if (program.isEmpty())
         program = QStringLiteral("arcwise");
-    startFailure = CommandLine::unreachableDisplay(program).toLocal8Bit();
+    const QString sentence =
+        unreachableSentence.isEmpty() ? CommandLine::unreachableDisplay() : unreachableSentence;
+    startFailure = (program + QStringLiteral(": ") + sentence + QLatin1Char('\n')).toLocal8Bit();
     qtMessageHandler = qInstallMessageHandler(reportStartFailure);
 }
 
@@ -202,13 +208,17 @@ std::optional<int> answerCommandLine(int argc, char* argv[]) {
     std::vector<char*> copy(argv, argv + argc);
     copy.push_back(nullptr);
     int count = argc;
-    const QCoreApplication reader(count, copy.data());
+    QCoreApplication reader(count, copy.data());
+    // The answers speak the desktop's language, as the windows do.
+    lab::installTranslators(reader);
     const StartAnswer answer =
         readCommandLine(QCoreApplication::arguments(), QProcessEnvironment::systemEnvironment());
     write(answer.standardOutput, stdout);
     write(answer.standardError, stderr);
-    if (answer.openWindows)
+    if (answer.openWindows) {
+        unreachableSentence = CommandLine::unreachableDisplay();
         return std::nullopt;
+    }
     return answer.exitStatus;
 }
 

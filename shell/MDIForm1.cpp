@@ -19,7 +19,8 @@ namespace shell {
 
 MDIForm1::MDIForm1(lab::Program& program)
     : program_(program), mdiArea_(new QMdiArea(this)), endProgram([] { QCoreApplication::exit(0); }) {
-    setWindowTitle(QStringLiteral("MDIForm1"));
+    //: The main window's own name, in its title bar.
+    setWindowTitle(tr("MDIForm1"));
     mdiArea_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     // A maximized child stays maximized and the others keep their size when they become active.
     mdiArea_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
@@ -37,11 +38,11 @@ MDIForm1::MDIForm1(lab::Program& program)
         ownMenu_.append(action);
         return action;
     };
-    mnuHelp1 = entry("mnuHelp1", QStringLiteral("Help"));
-    mnuField1 = entry("mnuField1", QStringLiteral("Field 1"));
-    mnufield2 = entry("mnufield2", QStringLiteral("Field 2"));
-    mnuAbout = entry("mnuAbout", QStringLiteral("About"));
-    mnuExit = entry("mnuExit", QStringLiteral("Exit"));
+    mnuHelp1 = entry("mnuHelp1", tr("Help"));
+    mnuField1 = entry("mnuField1", tr("Field 1"));
+    mnufield2 = entry("mnufield2", tr("Field 2"));
+    mnuAbout = entry("mnuAbout", tr("About"));
+    mnuExit = entry("mnuExit", tr("Exit"));
     connect(mnuExit, &QAction::triggered, this, &MDIForm1::mnuExit_Click);
     connect(mnuHelp1, &QAction::triggered, this, [this] { open(WindowId::frmhelp); });
     connect(mnuField1, &QAction::triggered, this, [this] { open(WindowId::frmField); });

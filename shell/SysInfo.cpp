@@ -1,5 +1,7 @@
 #include "SysInfo.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 
@@ -99,7 +101,8 @@ void StartSysInfo(platform::Platform& platform, const QString& title) {
         }
     } catch (const std::exception&) {
     }
-    platform.showMessage(kSysInfoUnavailable, toAnsi(title));
+    platform.showMessage(toAnsi(QCoreApplication::translate("shell::SysInfo", kSysInfoUnavailable)),
+                         toAnsi(title));
 }
 
 } // namespace shell

@@ -17,8 +17,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The launcher's only message.
-inline constexpr char kSysInfoUnavailable[] = "System Information Is Unavailable At This Time";
+// The launcher's only message, shown translated.
+inline constexpr char kSysInfoUnavailable[] =
+    QT_TRANSLATE_NOOP("shell::SysInfo", "System Information Is Unavailable At This Time");
 
 // Reads the value `SubKeyRef` of the key `KeyName` under `KeyRoot` into `KeyVal` as text: a string
 // as it stands, a 32-bit number as its decimal text, any other type leaves `KeyVal` as it was. True

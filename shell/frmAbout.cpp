@@ -18,6 +18,11 @@ namespace {
 const QColor kBlack(0, 0, 0);
 constexpr lab::FontSpec kDefaultFont{8.25};
 
+// The distribution notice of the default build settings, offered to the translators. A notice set
+// otherwise when building has no translation and is shown as it was set.
+[[maybe_unused]] const char* const kDefaultDistributionNotice =
+    QT_TRANSLATE_NOOP("shell::frmAbout", "This program may be copied freely for teaching, but not sold.");
+
 // The separator: a white line two pixels wide with a grey one-pixel line over its upper half, which
 // together read as a groove. Ends in twips; the grey one lies on top.
 struct LineRow {
@@ -54,10 +59,12 @@ frmAbout::frmAbout(MDIForm1& frame, lab::Program& program, platform::Platform& p
     };
     const lab::Control rest[] = {
         {Kind::Label, "lblDisclaimer", {}, 255, 2880, 3870, 825, kDefaultFont, buttonFace, kBlack},
-        {Kind::Button, "cmdOK", QStringLiteral("OK"), 4245, 2880, 1467, 345, kDefaultFont},
-        {Kind::Button, "cmdSysInfo", QStringLiteral("&System Info..."), 4260, 3315, 1452, 345, kDefaultFont},
+        {Kind::Button, "cmdOK", QT_TRANSLATE_NOOP("shell::frmAbout", "OK"), 4245, 2880, 1467, 345,
+         kDefaultFont},
+        {Kind::Button, "cmdSysInfo", QT_TRANSLATE_NOOP("shell::frmAbout", "&System Info..."), 4260, 3315,
+         1452, 345, kDefaultFont},
     };
-    lab::FormBuilder form(this);
+    lab::FormBuilder form(this, staticMetaObject.className());
     form.build(labels);
     lblLink = new LinkLabel(this);
     lblLink->setObjectName(QStringLiteral("lblLink"));
@@ -94,11 +101,12 @@ void frmAbout::Form_Load() {
     frame().close(WindowId::frmWelcome);
     lblVersion->setText(program_.versionLine());
     lblTitle->setText(program_.AppTitle);
-    setWindowTitle(QStringLiteral("About ") + program_.AppTitle);
+    //: %1 is the program's name.
+    setWindowTitle(tr("About %1").arg(program_.AppTitle));
     const QString crlf = QStringLiteral("\r\n");
     lblDescription->setText(maker::copyrightNotice() + crlf + crlf + QStringLiteral("PELLMORE") + crlf +
                             maker::street() + crlf + maker::town());
-    lblDisclaimer->setText(maker::distributionNotice());
+    lblDisclaimer->setText(tr(maker::distributionNotice().toUtf8().constData()));
     lblLink->setUpLink(maker::homePage());
 }
 

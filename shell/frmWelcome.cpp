@@ -16,7 +16,7 @@ constexpr lab::FontSpec serif(double points) { return {points, true, true, false
 } // namespace
 
 frmWelcome::frmWelcome(MDIForm1& frame) : ChildForm(frame, WindowId::frmWelcome) {
-    setWindowTitle(QStringLiteral("Welcome"));
+    setWindowTitle(tr("Welcome"));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kLightCyan);
     setPalette(pal);
@@ -47,7 +47,7 @@ frmWelcome::frmWelcome(MDIForm1& frame) : ChildForm(frame, WindowId::frmWelcome)
         {Kind::Label, "Label1", QStringLiteral("Pellmore Software"), 5640, 8640, 4215, 495, serif(14.25),
          kLightCyan, buttonText},
     };
-    lab::FormBuilder form(this);
+    lab::FormBuilder form(this, staticMetaObject.className());
     form.build(rows);
     Label3 = form.get<QLabel>("Label3");
     Picture1 = form.get<QLabel>("Picture1");

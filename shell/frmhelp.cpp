@@ -19,7 +19,7 @@ constexpr lab::FontSpec kContactFont{12, true, true};
 
 frmhelp::frmhelp(MDIForm1& frame, platform::WebBrowser& browser)
     : ChildForm(frame, WindowId::frmhelp), browser_(browser) {
-    setWindowTitle(QStringLiteral("Help 1 -- General Information"));
+    setWindowTitle(tr("Help 1 -- General Information"));
     setFont(kWindowFont.toFont());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kWhite);
@@ -32,22 +32,24 @@ frmhelp::frmhelp(MDIForm1& frame, platform::WebBrowser& browser)
     // the later row lies on top.
     const lab::Control above[] = {
         {Kind::Label, "Label1", QString(), 720, 360, 7455, 255, kWindowFont, kWhite, text},
-        {Kind::Label, "Label2", QStringLiteral("2. Select either the Demonstration or the Practice session."),
+        {Kind::Label, "Label2",
+         QT_TRANSLATE_NOOP("shell::frmhelp", "2. Select either the Demonstration or the Practice session."),
          720, 960, 7935, 615, kWindowFont, kWhite, text},
-        {Kind::Label, "Label3", QStringLiteral("3. Other software is available at:  "), 720, 1800, 4215, 375,
-         kWindowFont, kWhite, text},
+        {Kind::Label, "Label3", QT_TRANSLATE_NOOP("shell::frmhelp", "3. Other software is available at:  "),
+         720, 1800, 4215, 375, kWindowFont, kWhite, text},
     };
     const lab::Control below[] = {
-        {Kind::Label, "Label4", QStringLiteral("4. This program was designed by Pellmore"), 720, 2280, 8055,
+        {Kind::Label, "Label4",
+         QT_TRANSLATE_NOOP("shell::frmhelp", "4. This program was designed by Pellmore"), 720, 2280, 8055,
          375, kWindowFont, kWhite, text},
-        {Kind::Label, "Label5", QStringLiteral("5. Direct all questions to:"), 720, 2880, 5415, 255,
-         kWindowFont, kWhite, text},
+        {Kind::Label, "Label5", QT_TRANSLATE_NOOP("shell::frmhelp", "5. Direct all questions to:"), 720, 2880,
+         5415, 255, kWindowFont, kWhite, text},
         {Kind::Label, "Label6", maker::name(), 2040, 3480, 4215, 255, kContactFont, kWhite, text},
         {Kind::Label, "Label7", maker::street(), 2040, 3840, 3015, 495, kContactFont, kWhite, text},
         {Kind::Label, "Label8", maker::town(), 2040, 4200, 1575, 375, kContactFont, kWhite, text},
         {Kind::Label, "Label9", maker::phone(), 2040, 4560, 1935, 375, kContactFont, kWhite, text},
     };
-    lab::FormBuilder form(this);
+    lab::FormBuilder form(this, staticMetaObject.className());
     form.build(above);
     // Just right of item 3's box, so that the address reads as the end of that sentence; it takes its
     // size from its caption when the window opens.
@@ -74,7 +76,7 @@ frmhelp::frmhelp(MDIForm1& frame, platform::WebBrowser& browser)
     for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9})
         label->setTextInteractionFlags(Qt::NoTextInteraction);
 
-    mnuExit = menuEntry("mnuExit", QStringLiteral("Exit"));
+    mnuExit = menuEntry("mnuExit", tr("Exit"));
     connect(mnuExit, &QAction::triggered, this, [this] { this->frame().close(WindowId::frmhelp); });
     connect(lblLink, &LinkLabel::Click, this, &frmhelp::lblLink_Click);
 }
