@@ -2,130 +2,167 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show the windows through the Qt platform plugin &lt;name&gt;, such as xcb, wayland or offscreen.</source>
+        <translation>Die Fenster über das Qt-Plattform-Plugin &lt;name&gt; zeigen, etwa xcb, wayland oder offscreen.</translation>
+    </message>
+    <message>
+        <source>Lay the windows out from right to left.</source>
+        <translation>Die Fenster von rechts nach links anordnen.</translation>
+    </message>
+    <message>
+        <source>Arcwise, a laboratory for the flight of projectiles under gravity.
+Without options it opens its windows on the desktop.</source>
+        <translation>Arcwise, ein Labor für den Flug von Geschossen unter der Schwerkraft.
+Ohne Optionen öffnet es seine Fenster auf dem Desktop.</translation>
+    </message>
+    <message>
+        <source>Print this help and exit.</source>
+        <translation>Diese Hilfe ausgeben und beenden.</translation>
+    </message>
+    <message>
+        <source>Print the program&apos;s name and version and exit.</source>
+        <translation>Name und Version des Programms ausgeben und beenden.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>there is no display to show the windows on: set DISPLAY for X11 or WAYLAND_DISPLAY for Wayland, or choose another Qt platform with QT_QPA_PLATFORM.</source>
+        <translation>es gibt keine Anzeige für die Fenster: DISPLAY für X11 oder WAYLAND_DISPLAY für Wayland setzen oder mit QT_QPA_PLATFORM eine andere Qt-Plattform wählen.</translation>
+    </message>
+    <message>
+        <source>the display could not be reached to show the windows on: check DISPLAY for X11 or WAYLAND_DISPLAY for Wayland, or choose another Qt platform with QT_QPA_PLATFORM.</source>
+        <translation>die Anzeige für die Fenster ist nicht erreichbar: DISPLAY für X11 oder WAYLAND_DISPLAY für Wayland prüfen oder mit QT_QPA_PLATFORM eine andere Qt-Plattform wählen.</translation>
+    </message>
+</context>
+<context>
     <name>field1::frmField</name>
     <message>
         <source>Start/Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnen</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>New Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Wurf</translation>
     </message>
     <message>
         <source>Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungen</translation>
     </message>
     <message>
         <source>Time(sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit(s)</translation>
     </message>
     <message>
         <source>Y Magnifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-Maßstab</translation>
     </message>
     <message>
         <source>Velocity(m/sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschw.(m/s)</translation>
     </message>
     <message>
         <source>Time Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall</translation>
     </message>
     <message>
         <source>Vertical Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikalskala</translation>
     </message>
     <message>
         <source>Floor Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Boden</translation>
     </message>
     <message>
         <source>Horizontal Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontalskala</translation>
     </message>
     <message>
         <source>Motion Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegungsarten</translation>
     </message>
     <message>
         <source>Vertical Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur senkrecht</translation>
     </message>
     <message>
         <source>Horizontal Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur waagerecht</translation>
     </message>
     <message>
         <source>Horizontal and Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide zusammen</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>H-Dist.(m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Weite(m)</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösung</translation>
     </message>
     <message>
         <source>V-Dist.(m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallhöhe(m)</translation>
     </message>
     <message>
         <source>Horizontal distance line</source>
-        <translation type="unfinished"></translation>
+        <translation>Messlinie für die Weite</translation>
     </message>
     <message>
         <source>Vertical distance line</source>
-        <translation type="unfinished"></translation>
+        <translation>Messlinie für die Fallhöhe</translation>
     </message>
     <message>
         <source>Floor line</source>
-        <translation type="unfinished"></translation>
+        <translation>Bodenlinie</translation>
     </message>
     <message>
         <source>Field1</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld 1</translation>
     </message>
     <message>
         <source>Projectile Equations</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegungsgleichungen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Exercises</source>
-        <translation type="unfinished"></translation>
+        <translation>Übungen</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -133,391 +170,391 @@
     <message>
         <source>t=</source>
         <extracomment>The symbol of the time and its equals sign, before a time in seconds on the plot.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>t=</translation>
     </message>
 </context>
 <context>
     <name>field2::frmField2</name>
     <message>
         <source>Start/Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnen</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>New Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Wurf</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösung</translation>
     </message>
     <message>
         <source>Horizontal Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontalskala</translation>
     </message>
     <message>
         <source>Vertical Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikalskala</translation>
     </message>
     <message>
         <source>Time Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall</translation>
     </message>
     <message>
         <source>Display Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftung</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Interval Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Intervall</translation>
     </message>
     <message>
         <source>Time Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Zeit</translation>
     </message>
     <message>
         <source>Time/Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit/Intervall</translation>
     </message>
     <message>
         <source>Motion Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegungsarten</translation>
     </message>
     <message>
         <source>Vertical Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur senkrecht</translation>
     </message>
     <message>
         <source>Horizontal and Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide zusammen</translation>
     </message>
     <message>
         <source>Horizontal Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur waagerecht</translation>
     </message>
     <message>
         <source>H-Dist.(m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Weite(m)</translation>
     </message>
     <message>
         <source>V-Dist.(m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe(m)</translation>
     </message>
     <message>
         <source>Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Angle(degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel(Grad)</translation>
     </message>
     <message>
         <source>Velocity(m/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschw.(m/s)</translation>
     </message>
     <message>
         <source>Time Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle</translation>
     </message>
     <message>
         <source>Time Int.(sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitschritt(s)</translation>
     </message>
     <message>
         <source>Magnifiers</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßstäbe</translation>
     </message>
     <message>
         <source>H-Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>H-Richtung</translation>
     </message>
     <message>
         <source>V-Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>V-Richtung</translation>
     </message>
     <message>
         <source>Horizontal crosshair position</source>
-        <translation type="unfinished"></translation>
+        <translation>Waagerechte Lage des Fadenkreuzes</translation>
     </message>
     <message>
         <source>Vertical crosshair position</source>
-        <translation type="unfinished"></translation>
+        <translation>Senkrechte Lage des Fadenkreuzes</translation>
     </message>
     <message>
         <source>Field2</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld 2</translation>
     </message>
     <message>
         <source>Projectile Equations</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegungsgleichungen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Exercises</source>
-        <translation type="unfinished"></translation>
+        <translation>Übungen</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>instructions::frmHelp2</name>
     <message>
         <source>1. Field 1 represents a projectile fired in the horizontal position from the top of an elevation. Its motion in the horizontal direction is determined only by its horizontal velocity. Its  motion in the vertical direction is determined by the law of gravity. The combination of these two motions produce its trajectory.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Feld 1 zeigt einen waagerechten Wurf: Ein Geschoss wird von einer Anhöhe aus waagerecht abgeschossen. Seine waagerechte Bewegung wird nur von der waagerechten Geschwindigkeit bestimmt, seine senkrechte Bewegung von der Schwerkraft. Beide Bewegungen zusammen ergeben die Flugbahn.</translation>
     </message>
     <message>
         <source>2.Movememt of the horizontal and vertical red lines is controlled by the two slides. The position of the projectile is displayed. You can determine the accuracty of your measurement by clicking on the Answer button</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Die waagerechte und die senkrechte rote Linie werden mit den beiden Schiebereglern bewegt; die Lage des Geschosses wird angezeigt. Wie genau die Messung ist, zeigt ein Klick auf „Lösungen“.</translation>
     </message>
     <message>
         <source>3.The Start/Plot button is used to display the position of the projectile. You may plot the horizontal motion only, the vertical motion only, or the combination of the horizontal and vertical motions.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. „Zeichnen“ zeigt die Lagen des Geschosses. Gezeichnet wird wahlweise nur die waagerechte Bewegung, nur die senkrechte oder beide zusammen.</translation>
     </message>
     <message>
         <source>4. If the plot is erased while you are moving the red lines, it can be re-plotted using the Plot button. </source>
-        <translation type="unfinished"></translation>
+        <translation>4. Wird die Zeichnung beim Bewegen der roten Linien gelöscht, zeichnet „Zeichnen“ sie neu.</translation>
     </message>
     <message>
         <source>5. Use the CLEAR button to clear the plot in preparation for a next plot. Use the Reset button to return to the original values of the instructional sample.</source>
-        <translation type="unfinished"></translation>
+        <translation>5. „Löschen“ entfernt die Zeichnung vor der nächsten. „Zurücksetzen“ stellt die Werte des Beispiels wieder her.</translation>
     </message>
     <message>
         <source>6. To determine the exact  position Answer, use the interval option and plot the projectile. Enter the interval value in the Time Interval space and then click the Answer button to see the results.</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Für die genaue Lage „Zeit“ wählen und zeichnen. Dann die Sekunde in das Feld „Intervall“ eingeben und „Lösungen“ anklicken.</translation>
     </message>
     <message>
         <source>7. The floor position (black line) can be adjusted using the far right slide.</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Die Bodenhöhe (schwarze Linie) stellt der Schieberegler ganz rechts ein.</translation>
     </message>
     <message>
         <source>Help 2 - Field 1 Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe 2 - Informationen zu Feld 1</translation>
     </message>
 </context>
 <context>
     <name>instructions::frmHelp4</name>
     <message>
         <source>1. Click the New Problem button when you have mastered the use of the various tools on Field 1. This will give you a new projectile</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Wer die Werkzeuge von Feld 1 beherrscht, klickt „Neuer Wurf“ an und erhält ein neues Geschoss.</translation>
     </message>
     <message>
         <source>2. Adjust the time and Y-Magnifier so that the trajectory fills the whole field. Raise or lower the floor so that the last position of the projectile shows the projectile resting on the floor.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Zeit und Y-Maßstab (Dezimalzahlen mit Punkt) so einstellen, dass die Flugbahn das Feld füllt. Den Boden so heben oder senken, dass das Geschoss zuletzt auf ihm liegt.</translation>
     </message>
     <message>
         <source>3. Select one picture of the motion. Move the horizontal and vertical Red lines until they intersect the picture at the center.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Einen Punkt der Bewegung wählen und die beiden roten Linien verschieben, bis sie sich in seiner Mitte kreuzen.</translation>
     </message>
     <message>
         <source>4. Determine the time interval and put that value in the Time Interval box.</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Die Zeit bestimmen und in das Feld „Intervall“ eingeben.</translation>
     </message>
     <message>
         <source>5. Click the Answer button to see the exact location of the projectile for the selected time interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>5. „Lösungen“ zeigt die genaue Lage des Geschosses zu dieser Zeit.</translation>
     </message>
     <message>
         <source>Help Exercises</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe: Übungen</translation>
     </message>
 </context>
 <context>
     <name>instructions::frmHelp5</name>
     <message>
         <source>1. Field 2 represents a projectile fired at an angle. Its motion in the horizontal direction is determined only by its horizontal velocity. Its motion in the vertical direction is determined by the law of gravity. The combination of these two motions produce its trajectory.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Feld 2 zeigt einen schiefen Wurf: Ein Geschoss wird schräg abgeschossen. Seine waagerechte Bewegung wird nur von der waagerechten Geschwindigkeit bestimmt, seine senkrechte Bewegung von der Schwerkraft. Beide Bewegungen zusammen ergeben die Flugbahn.</translation>
     </message>
     <message>
         <source>2.Movememt of the horizontal and vertical red lines is controlled by the two slides. The position of the projectile is displayed. You can determine the accuracty of your measurement by clicking on the Answer button</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Die waagerechte und die senkrechte rote Linie werden mit den beiden Schiebereglern bewegt; die Lage des Geschosses wird angezeigt. Wie genau die Messung ist, zeigt ein Klick auf „Lösung“.</translation>
     </message>
     <message>
         <source>3.The Start/Plot  button is used to display the position of the projectile. You may plot the horizontal motion only, the vertical motion only, or the combination of the horizontal and vertical motions.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. „Zeichnen“ zeigt die Lagen des Geschosses. Gezeichnet wird wahlweise nur die waagerechte Bewegung, nur die senkrechte oder beide zusammen.</translation>
     </message>
     <message>
         <source>4. If the graph is erased while you are moving the red lines, it can be re-plotted using the Start/Plot button. </source>
-        <translation type="unfinished"></translation>
+        <translation>4. Wird die Zeichnung beim Bewegen der roten Linien gelöscht, zeichnet „Zeichnen“ sie neu.</translation>
     </message>
     <message>
         <source>5. Use the CLEAR button to clear the plot in preparation for a next plot. Use the Reset button to return to the original values of the sample.</source>
-        <translation type="unfinished"></translation>
+        <translation>5. „Löschen“ entfernt die Zeichnung vor der nächsten. „Zurücksetzen“ stellt die Werte des Beispiels wieder her.</translation>
     </message>
     <message>
         <source>6. To determine the exact  position values, use the interval option and plot the projectile. Enter  the interval value in the Time Interval space and then click the Answer button to see the results.</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Für die genauen Werte eine Beschriftung mit Intervall wählen und zeichnen. Dann das Intervall in das Feld „Intervall“ eingeben und „Lösung“ anklicken.</translation>
     </message>
     <message>
         <source>7. The horizontal and vertical amplifiers can be used to adjust the position of the trajectory on the screen. </source>
-        <translation type="unfinished"></translation>
+        <translation>7. Mit den Maßstäben für H- und V-Richtung (Dezimalzahlen mit Punkt, z. B. 0.5) wird die Flugbahn auf dem Bildschirm eingepasst.</translation>
     </message>
     <message>
         <source>Help5 - Field 2 Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe 5 - Informationen zu Feld 2</translation>
     </message>
 </context>
 <context>
     <name>instructions::frmHelp6</name>
     <message>
         <source>1. Click the New Problem button when you have mastered the use of the various tools on Field 2. This will give you a new projectile</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Wer die Werkzeuge von Feld 2 beherrscht, klickt „Neuer Wurf“ an und erhält ein neues Geschoss.</translation>
     </message>
     <message>
         <source>2. Adjust the time  intervals and XY-Magnifier so that the trajectory fills the whole field. </source>
-        <translation type="unfinished"></translation>
+        <translation>2. Intervalle und Maßstäbe so einstellen, dass die Flugbahn das ganze Feld füllt.</translation>
     </message>
     <message>
         <source>3.Select a picture of the trajectory. Move the horizontal and vertical Red lines until they intersect the picture at the center</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Einen Punkt der Flugbahn wählen und die roten Linien verschieben, bis sie sich in seiner Mitte kreuzen.</translation>
     </message>
     <message>
         <source>4. Determine the time interval and enter that value in the Time Interval box.</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Das Intervall bestimmen und in das Feld „Intervall“ eingeben.</translation>
     </message>
     <message>
         <source>5. Click the Answer button to see the exact location of the projectile for the selected time interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>5. „Lösung“ zeigt die genaue Lage des Geschosses in diesem Intervall.</translation>
     </message>
     <message>
         <source>Note: You may have to use decimal values such as 0.15 or 0.2 for the XY Magnifiers when the velocity values are very large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Bei sehr großen Geschwindigkeiten brauchen die Maßstäbe eventuell Dezimalwerte wie 0.15 oder 0.2 (mit Punkt).</translation>
     </message>
     <message>
         <source>Help Exercises</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe: Übungen</translation>
     </message>
 </context>
 <context>
     <name>instructions::frmInstruction</name>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>instructions::frmTheory1</name>
     <message>
         <source>1. The horizontal position of the projectile is determined by the horizontal velocity. The equation of motion is:  </source>
-        <translation type="unfinished"></translation>
+        <translation>1. Die waagerechte Lage des Geschosses wird von der waagerechten Geschwindigkeit bestimmt. Die Bewegungsgleichung lautet:</translation>
     </message>
     <message>
         <source>x = vt</source>
-        <translation type="unfinished"></translation>
+        <translation>x = vt</translation>
     </message>
     <message>
         <source>x = the horizontal distance</source>
-        <translation type="unfinished"></translation>
+        <translation>x = Weite</translation>
     </message>
     <message>
         <source>v = the horizontal velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>v = Abwurfgeschwindigkeit</translation>
     </message>
     <message>
         <source>t = time</source>
-        <translation type="unfinished"></translation>
+        <translation>t = Zeit</translation>
     </message>
     <message>
         <source>2. The vertical position of the projectile is determine by the vertical velocity. This in turn is determined soley by the force of gravity. The equation of motion is:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Die senkrechte Lage des Geschosses wird von der senkrechten Geschwindigkeit bestimmt und diese allein von der Schwerkraft. Die Bewegungsgleichung lautet:</translation>
     </message>
     <message>
         <source>y = 1/2 gt</source>
         <extracomment>A formula: keep its width, since a raised &quot;2&quot; stands where it ends.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>y = 1/2 gt</translation>
     </message>
     <message>
         <source>y = the vertical distance</source>
-        <translation type="unfinished"></translation>
+        <translation>y = Fallhöhe</translation>
     </message>
     <message>
         <source>g = 9.8 m/sec</source>
         <extracomment>A formula: keep its width, since a raised &quot;2&quot; stands where it ends.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>g = 9.8 m/sec</translation>
     </message>
     <message>
         <source>3. The combination of these two motions produces the equation of the path of flight which is a parabolic function.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Beide Bewegungen zusammen ergeben die Gleichung der Flugbahn: eine Parabel.</translation>
     </message>
     <message>
         <source>Projectile Euqations</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegungsgleichungen</translation>
     </message>
 </context>
 <context>
     <name>instructions::frmthe2</name>
     <message>
         <source>1. The horizontal position of the projectile is determined by the horizontal velocity. The equation of motion is:  </source>
-        <translation type="unfinished"></translation>
+        <translation>1. Die waagerechte Lage des Geschosses wird von der waagerechten Geschwindigkeit bestimmt. Die Bewegungsgleichung lautet:</translation>
     </message>
     <message>
         <source>x = (vcosA)t</source>
-        <translation type="unfinished"></translation>
+        <translation>x = (vcosA)t</translation>
     </message>
     <message>
         <source>x = the horizontal distance</source>
-        <translation type="unfinished"></translation>
+        <translation>x = Weite</translation>
     </message>
     <message>
         <source>v = the velocity  at which the projectile is fired</source>
-        <translation type="unfinished"></translation>
+        <translation>v = Geschwindigkeit beim Abschuss</translation>
     </message>
     <message>
         <source>vcosA = the horizontal velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>vcosA = Horizontalgeschwindigkeit</translation>
     </message>
     <message>
         <source>A = the initial angle of elevation of the projectile</source>
-        <translation type="unfinished"></translation>
+        <translation>A = Abschusswinkel gegen die Waagerechte</translation>
     </message>
     <message>
         <source>t = time</source>
-        <translation type="unfinished"></translation>
+        <translation>t = Zeit</translation>
     </message>
     <message>
         <source>2. The vertical position of the projectile is determine by the vertical velocity. This in turn is determined  by the initial vertical velocity and force of gravity. The equation of motion is:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Die senkrechte Lage des Geschosses wird von der senkrechten Geschwindigkeit bestimmt und diese von der senkrechten Anfangsgeschwindigkeit und der Schwerkraft. Die Bewegungsgleichung lautet:</translation>
     </message>
     <message>
         <source>y = (vsinA)t -1/2 gt</source>
         <extracomment>A formula: keep its width, since a raised &quot;2&quot; stands where it ends.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>y = (vsinA)t -1/2 gt</translation>
     </message>
     <message>
         <source>y = the vertical distance</source>
-        <translation type="unfinished"></translation>
+        <translation>y = Höhe</translation>
     </message>
     <message>
         <source>vsinA = the initial vertical  velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>vsinA = senkrechte Startgeschw.</translation>
     </message>
     <message>
         <source>g = 9.8 m/sec</source>
         <extracomment>A formula: keep its width, since a raised &quot;2&quot; stands where it ends.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>g = 9.8 m/sec</translation>
     </message>
     <message>
         <source>3. The combination of these two motions produces the equation of the path of flight which is a parabolic function.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Beide Bewegungen zusammen ergeben die Gleichung der Flugbahn: eine Parabel.</translation>
     </message>
     <message>
         <source>Projectile Equations</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegungsgleichungen</translation>
     </message>
 </context>
 <context>
@@ -525,7 +562,7 @@
     <message>
         <source>Version %1.%2.%3</source>
         <extracomment>%1, %2 and %3 are the major, minor and revision numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Version %1.%2.%3</translation>
     </message>
 </context>
 <context>
@@ -533,88 +570,88 @@
     <message>
         <source>MDIForm1</source>
         <extracomment>The main window&apos;s own name, in its title bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MDIForm1</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Field 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld 1</translation>
     </message>
     <message>
         <source>Field 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld 2</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>
     <name>shell::SysInfo</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Systeminformationen sind zurzeit nicht verfügbar</translation>
     </message>
 </context>
 <context>
     <name>shell::frmAbout</name>
     <message>
         <source>This program may be copied freely for teaching, but not sold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Programm darf für den Unterricht frei kopiert, aber nicht verkauft werden.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Systeminfo...</translation>
     </message>
     <message>
         <source>About %1</source>
         <extracomment>%1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Über %1</translation>
     </message>
 </context>
 <context>
     <name>shell::frmWelcome</name>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen</translation>
     </message>
 </context>
 <context>
     <name>shell::frmhelp</name>
     <message>
         <source>Help 1 -- General Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe 1 -- Allgemeine Informationen</translation>
     </message>
     <message>
         <source>2. Select either the Demonstration or the Practice session.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Entweder die Vorführung oder die Übung wählen.</translation>
     </message>
     <message>
         <source>3. Other software is available at:  </source>
-        <translation type="unfinished"></translation>
+        <translation>3. Weitere Programme gibt es unter:</translation>
     </message>
     <message>
         <source>4. This program was designed by Pellmore</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Dieses Programm wurde von Pellmore entworfen</translation>
     </message>
     <message>
         <source>5. Direct all questions to:</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Fragen bitte an:</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 </TS>
