@@ -32,25 +32,7 @@ using shell::WindowId;
 
 namespace {
 
-// Never blocks and never leaves the machine: no browser, no registry, no message box.
-class QuietPlatform : public shell::platform::Platform {
-public:
-    void openAddress(const std::string&) override { ++addresses; }
-    long openKey(std::uint32_t, const std::string&, std::uint32_t, std::uint32_t,
-                 shell::platform::KeyHandle&) override {
-        return shell::platform::kFileNotFound;
-    }
-    long queryValue(shell::platform::KeyHandle, const std::string&, std::uint32_t&, unsigned char*,
-                    std::uint32_t&) override {
-        return shell::platform::kFileNotFound;
-    }
-    long closeKey(shell::platform::KeyHandle) override { return shell::platform::kSuccess; }
-    bool startProgram(const std::string&) override { return false; }
-    bool isOrdinaryFile(const std::string&) override { return false; }
-    void showMessage(const std::string&, const std::string&) override { ++messages; }
-    int addresses = 0;
-    int messages = 0;
-};
+using testsupport::QuietPlatform;
 
 const QStringList kHostileTexts{
     QStringLiteral("1e999"),

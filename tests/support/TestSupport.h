@@ -4,6 +4,7 @@
 // reads at design coordinates, and a frame fixture with every window registered.
 
 #include <MDIForm1.h>
+#include <Platform.h>
 #include <Program.h>
 #include <Style.h>
 #include <Twips.h>
@@ -76,6 +77,34 @@ inline QList<QWidget*> reversedWalk(const QList<QWidget*>& walk) {
         back << walk[i];
     return back;
 }
+
+// A platform that never blocks and never leaves the machine: no browser, no registry (so the
+// system-information tool is never found), no message box; it counts what was asked of it and
+// keeps the last message.
+class QuietPlatform : public shell::platform::Platform {
+public:
+    void openAddress(const std::string&) override { ++addresses; }
+    long openKey(std::uint32_t, const std::string&, std::uint32_t, std::uint32_t,
+                 shell::platform::KeyHandle&) override {
+        return shell::platform::kFileNotFound;
+    }
+    long queryValue(shell::platform::KeyHandle, const std::string&, std::uint32_t&, unsigned char*,
+                    std::uint32_t&) override {
+        return shell::platform::kFileNotFound;
+    }
+    long closeKey(shell::platform::KeyHandle) override { return shell::platform::kSuccess; }
+    bool startProgram(const std::string&) override { return false; }
+    bool isOrdinaryFile(const std::string&) override { return false; }
+    void showMessage(const std::string& text, const std::string& title) override {
+        ++messages;
+        lastMessage = QString::fromStdString(text);
+        lastTitle = QString::fromStdString(title);
+    }
+    int addresses = 0;
+    int messages = 0;
+    QString lastMessage;
+    QString lastTitle;
+};
 
 // Deletes what the frame scheduled for deletion, as the event loop would.
 inline void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

@@ -1,0 +1,547 @@
+// The program in German and Spanish: every window walked text by text and spoken name by spoken
+// name, in English and in the language. Nothing may be left in English except the texts listed
+// below as the same in that language, and every translated caption must fit the room the design
+// gives it, measured with the fonts in use.
+
+#include "TestSupport.h"
+#include "WindowTest.h"
+
+#include <CommandLine.h>
+#include <Field1Windows.h>
+#include <Field2Windows.h>
+#include <InstructionTexts.h>
+#include <InstructionWindows.h>
+#include <MDIForm1.h>
+#include <NumberText.h>
+#include <ShellWindows.h>
+#include <Style.h>
+#include <Surface.h>
+#include <SysInfo.h>
+#include <Trajectory2.h>
+#include <Translations.h>
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyleOptionButton>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string_view>
+
+using shell::MDIForm1;
+using shell::WindowId;
+
+Q_DECLARE_METATYPE(WindowId)
+
+namespace {
+
+// The texts that read the same in a language as in English, with the reason. A language of "*"
+// means both. The key is the window's control (or "title", "menu <entry>", "<control> (spoken)").
+struct Same {
+    const char* language;
+    std::optional<WindowId> window; // none: the texts shown outside the windows
+    const char* key;
+    const char* why;
+};
+// clang-format off
+const Same kSame[] = {
+    {"*", WindowId::frmWelcome, "frame title", "the frame's own name"},
+    {"*", WindowId::frmWelcome, "Label3", "the program's name"},
+    {"*", WindowId::frmWelcome, "Label4", "the maker's copyright line, a build setting; \"Copyright (C)\" is written so in both"},
+    {"*", WindowId::frmWelcome, "Label1", "the maker's name"},
+    {"de", WindowId::frmWelcome, "Label5", "\"Version\" is the German word too"},
+    {"*", WindowId::frmhelp, "lblLink", "a web address"},
+    {"*", WindowId::frmhelp, "Label6", "the maker's name"},
+    {"*", WindowId::frmhelp, "Label7", "the maker's street address"},
+    {"*", WindowId::frmhelp, "Label8", "the maker's town and postcode"},
+    {"*", WindowId::frmAbout, "lblTitle", "the program's name"},
+    {"de", WindowId::frmAbout, "lblVersion", "\"Version\" is the German word too"},
+    {"*", WindowId::frmAbout, "lblDescription", "the maker's copyright line, name and postal address"},
+    {"*", WindowId::frmAbout, "lblLink", "a web address"},
+    {"de", WindowId::frmAbout, "cmdOK", "German buttons say OK, as Qt's own German buttons do"},
+    {"de", WindowId::frmAbout, "cmdOK (spoken)", "German buttons say OK, as Qt's own German buttons do"},
+    {"*", WindowId::frmTheory1, "Label2", "a formula"},
+    {"*", WindowId::frmTheory1, "Label7", "a formula"},
+    {"*", WindowId::frmTheory1, "Label10", "g and its unit: the raised 2 of the square stands where \"sec\" ends"},
+    {"*", WindowId::frmthe2, "Label2", "a formula; cos is written so in both"},
+    {"de", WindowId::frmthe2, "Label7", "a formula; German writes sin too"},
+    {"*", WindowId::frmthe2, "Label10", "g and its unit: the raised 2 of the square stands where \"sec\" ends"},
+    {"*", std::nullopt, "message title", "the program's name"},
+    {"*", std::nullopt, "flight label", "t is the symbol of time in both"},
+};
+// clang-format on
+
+// Why a text is the same in the language, or none when it is not listed.
+const char* whySame(const QString& language, std::optional<WindowId> window, const QString& key) {
+    for (const Same& same : kSame)
+        if ((QLatin1String(same.language) == language || same.language == std::string_view("*")) &&
+            same.window == window && QLatin1String(same.key) == key)
+            return same.why;
+    return nullptr;
+}
+
+// Installs a language for as long as it lives.
+struct Language {
+    explicit Language(const QString& code) {
+        installed = lab::installTranslators(*QCoreApplication::instance(), {code});
+    }
+    ~Language() { lab::removeTranslators(*QCoreApplication::instance()); }
+    QString installed;
+};
+
+// Every window registered, in a frame as big as a school screen.
+struct Fixture {
+    Fixture() {
+        frame.endProgram = [] {};
+        shell::registerWindows(frame);
+        field1::registerWindows(frame);
+        field2::registerWindows(frame);
+        instructions::registerWindows(frame);
+        frame.resize(1600, 1200);
+        frame.showMaximized();
+        frame.Form_Load();
+    }
+    lab::Program program;
+    MDIForm1 frame{program};
+};
+
+using Texts = QMap<QString, QString>;
+
+// What a window shows and says: its title, the menu bar while it is active, and every caption and
+// spoken name of its controls, including the labels its surface paints.
+Texts shownTexts(MDIForm1& frame, WindowId id) {
+    Texts texts;
+    QWidget* form = frame.form(id);
+    texts.insert(QStringLiteral("title"), form->windowTitle());
+    if (id == WindowId::frmWelcome)
+        texts.insert(QStringLiteral("frame title"), frame.windowTitle());
+    for (const QAction* action : frame.menuBar()->actions())
+        texts.insert(QStringLiteral("menu ") + action->objectName(), action->text());
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(form))
+            continue;
+        if (const auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty())
+            texts.insert(w->objectName(), label->text());
+        if (const auto* button = qobject_cast<QAbstractButton*>(w))
+            texts.insert(w->objectName(), button->text());
+        if (const auto* box = qobject_cast<QGroupBox*>(w))
+            texts.insert(w->objectName(), box->title());
+        if (!w->accessibleName().isEmpty())
+            texts.insert(w->objectName() + QStringLiteral(" (spoken)"), w->accessibleName());
+    }
+    for (const lab::Surface* surface : form->findChildren<lab::Surface*>())
+        for (const lab::SurfaceLabel& label : surface->labels())
+            texts.insert(label.name, label.caption);
+    return texts;
+}
+
+// The texts shown outside the windows: the launcher's message box, the label PrintLabel writes at
+// the landing marker of a plot, and the answers on the terminal.
+Texts textsOutsideWindows() {
+    testsupport::QuietPlatform platform;
+    shell::StartSysInfo(platform, QStringLiteral("Arcwise"));
+    field2::Launch launch;
+    launch.angle = 45;
+    launch.velocity = 100;
+    launch.intervals = 30;
+    launch.hMagnifier = 8;
+    launch.vMagnifier = 20;
+    return {{QStringLiteral("message"), platform.lastMessage},
+            {QStringLiteral("message title"), platform.lastTitle},
+            {QStringLiteral("flight label"), field2::Trajectory(launch).flightLabel},
+            {QStringLiteral("--help"), shell::readCommandLine({"arcwise", "--help"}, {}).standardOutput},
+            {QStringLiteral("a stray argument"), shell::readCommandLine({"arcwise", "x"}, {}).standardError},
+            {QStringLiteral("no display"), shell::readCommandLine({"arcwise"}, {}).standardError}};
+}
+
+bool hasLetters(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+}
+
+QString withoutAccessKey(QString text) { return text.remove(QRegularExpression(QStringLiteral("&(?!&)"))); }
+
+// Texts left in English that are not listed as the same, and listed texts that are translated after
+// all (the list must stay true).
+QStringList untranslated(const QString& language, std::optional<WindowId> window, const Texts& english,
+                         const Texts& translated) {
+    QStringList problems;
+    for (auto it = english.cbegin(); it != english.cend(); ++it) {
+        if (!translated.contains(it.key())) {
+            problems << QStringLiteral("%1 is missing").arg(it.key());
+            continue;
+        }
+        const bool same = translated.value(it.key()) == it.value();
+        const char* why = whySame(language, window, it.key());
+        if (same && hasLetters(it.value()) && !why)
+            problems << QStringLiteral("%1 is left in English: \"%2\"").arg(it.key(), it.value());
+        if (!same && why)
+            problems << QStringLiteral("%1 is listed as the same (%2) but reads \"%3\"")
+                            .arg(it.key(), QLatin1String(why), translated.value(it.key()));
+    }
+    return problems;
+}
+
+// Where a control lies in the window's coordinates.
+QRect inWindow(const QWidget* w, const QWidget* form) {
+    return QRect(w->mapTo(form, QPoint(0, 0)), w->size());
+}
+
+// The controls of a window that a caption reaching past its box could cover: every visible widget
+// but the surface, and the labels the surface paints, in the window's coordinates.
+QList<std::pair<QString, QRect>> controlBoxes(const QWidget* form) {
+    QList<std::pair<QString, QRect>> boxes;
+    for (const QWidget* w : form->findChildren<QWidget*>())
+        if (w->isVisibleTo(form) && !qobject_cast<const lab::Surface*>(w) && !w->objectName().isEmpty())
+            boxes.append({w->objectName(), inWindow(w, form)});
+    for (const lab::Surface* surface : form->findChildren<lab::Surface*>())
+        for (const lab::SurfaceLabel& label : surface->labels())
+            boxes.append({label.name, lab::toPixels(label.twips.x(), label.twips.y(), label.twips.width(),
+                                                    label.twips.height())
+                                          .translated(surface->mapTo(form, QPoint(0, 0)))});
+    return boxes;
+}
+
+// A caption on one line in `box` (window coordinates): whole inside the box, or, as the builder's
+// one-line rule lets it, reaching past it only where it covers no other control and stays inside
+// `within`. A box in a colour of its own holds its caption whole: text beyond it would stand half
+// outside the colour.
+QString oneLineProblem(const QString& name, const QString& text, const QFont& font, Qt::Alignment alignment,
+                       const QRect& box, bool coloured, const QRect& within,
+                       const QList<std::pair<QString, QRect>>& controls) {
+    const QFontMetrics metrics(font);
+    const QRect drawn = metrics.boundingRect(box, int(alignment) | Qt::TextDontClip, text);
+    const QRect line(drawn.left(), box.top(), drawn.width(), std::min(drawn.height(), box.height()));
+    if (box.contains(line))
+        return {};
+    if (coloured)
+        return QStringLiteral("%1 \"%2\" needs %3 pixels, its coloured box has %4")
+            .arg(name, text)
+            .arg(drawn.width())
+            .arg(box.width());
+    if (!within.contains(line))
+        return QStringLiteral("%1 \"%2\" needs %3 pixels and reaches out of its frame or window")
+            .arg(name, text)
+            .arg(drawn.width());
+    const QRegion beyond = QRegion(line) - QRegion(box);
+    for (const auto& [other, rect] : controls)
+        if (other != name && !rect.intersects(box) && beyond.intersects(rect))
+            return QStringLiteral("%1 \"%2\" needs %3 pixels, has %4, and covers %5")
+                .arg(name, text)
+                .arg(drawn.width())
+                .arg(box.width())
+                .arg(other);
+    return {};
+}
+
+// The opaque sibling stacked above a one-line label that hides part of its ink (a descender
+// reaching into the next label's box, say), or none.
+QString coveringSibling(const QLabel* label) {
+    const QFontMetrics metrics(label->font());
+    const QRect line = QStyle::alignedRect(Qt::LeftToRight, label->alignment(),
+                                           QSize(metrics.horizontalAdvance(label->text()), metrics.height()),
+                                           label->contentsRect());
+    const QRect ink = metrics.tightBoundingRect(label->text())
+                          .translated(line.left(), line.top() + metrics.ascent())
+                          .translated(label->pos());
+    const QObjectList& stack = label->parentWidget()->children();
+    for (qsizetype i = stack.indexOf(label) + 1; i < stack.size(); ++i) {
+        const auto* above = qobject_cast<const QWidget*>(stack[i]);
+        if (above && above->isVisible() && above->autoFillBackground() && above->geometry().intersects(ink))
+            return above->objectName();
+    }
+    return {};
+}
+
+// Captions that do not fit: buttons, options and frame captions inside their own box (an option
+// also inside the frame that holds it), one-line labels by the rule above, and labels of several
+// lines wrapped inside their width, ending before their box does. The design boxes of labels are
+// those the English window gives them, or the instruction design rows.
+QStringList captionsThatDoNotFit(WindowId id, QWidget* form, QWidget* englishForm) {
+    QStringList problems;
+    const auto controls = controlBoxes(form);
+    const QRect window = form->rect();
+    std::optional<instructions::InstructionDesign> design;
+    for (const instructions::InstructionDesign& d : instructions::instructionDesigns())
+        if (d.id == id)
+            design = d;
+
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(form))
+            continue;
+        const QString name = w->objectName();
+        const QFontMetrics metrics(w->font());
+        if (auto* button = qobject_cast<QPushButton*>(w)) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const QRect room =
+                button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            // Two pixels clear of the frame on either side, as the English captions are at least.
+            const int needed = metrics.horizontalAdvance(withoutAccessKey(button->text())) + 4;
+            if (needed > room.width())
+                problems << QStringLiteral("button %1 \"%2\" needs %3 pixels, has %4")
+                                .arg(name, button->text())
+                                .arg(needed)
+                                .arg(room.width());
+        } else if (auto* option = qobject_cast<QRadioButton*>(w)) {
+            QStyleOptionButton styleOption;
+            styleOption.initFrom(option);
+            styleOption.text = option->text();
+            const QRect contents =
+                option->style()->subElementRect(QStyle::SE_RadioButtonContents, &styleOption, option);
+            // The frame that holds an option cuts it off at its border.
+            const int visibleRight =
+                std::min(contents.right(), option->parentWidget()->width() - 3 - option->x());
+            const int needed = metrics.horizontalAdvance(withoutAccessKey(option->text()));
+            if (contents.left() + needed - 1 > visibleRight)
+                problems << QStringLiteral("option %1 \"%2\" needs %3 pixels, has %4")
+                                .arg(name, option->text())
+                                .arg(needed)
+                                .arg(visibleRight - contents.left() + 1);
+        } else if (auto* frame = qobject_cast<QGroupBox*>(w)) {
+            const int captionLeft = lab::frameGeometry(metrics.height()).captionLeft;
+            const int needed = metrics.horizontalAdvance(withoutAccessKey(frame->title()));
+            if (captionLeft + needed > frame->width() - 3)
+                problems << QStringLiteral("frame %1 \"%2\" needs %3 pixels, has %4")
+                                .arg(name, frame->title())
+                                .arg(needed)
+                                .arg(frame->width() - 3 - captionLeft);
+        } else if (auto* label = qobject_cast<QLabel*>(w);
+                   label && !label->text().isEmpty() && label->textFormat() == Qt::PlainText) {
+            const QWidget* englishLabel = englishForm->findChild<QWidget*>(name);
+            if (!englishLabel) {
+                problems << QStringLiteral("%1 is not in the English window").arg(name);
+                continue;
+            }
+            QRect box = inWindow(englishLabel, englishForm);
+            if (design)
+                for (const instructions::LabelRow& row : design->labels)
+                    if (QLatin1String(row.name) == name)
+                        box = lab::toPixels(row.left, row.top, row.width, row.height);
+            const QRect within =
+                w->parentWidget() == form ? window : inWindow(w->parentWidget(), form).adjusted(2, 0, -2, -2);
+            if (box.height() < 2 * metrics.height()) {
+                const bool coloured = label->autoFillBackground() &&
+                                      label->palette().color(QPalette::Window) !=
+                                          label->parentWidget()->palette().color(QPalette::Window);
+                const QString problem = oneLineProblem(name, label->text(), label->font(), label->alignment(),
+                                                       box, coloured, within, controls);
+                if (!problem.isEmpty())
+                    problems << problem;
+                // A label the builder left wrapping must lay its caption out on one line, as it draws it.
+                const QRect room(0, 0, label->contentsRect().width(), 1 << 20);
+                if (label->wordWrap() &&
+                    metrics.boundingRect(room, Qt::TextWordWrap, label->text()).height() >
+                        metrics.boundingRect(room, 0, label->text()).height())
+                    problems << QStringLiteral("%1 \"%2\" wraps onto a second line").arg(name, label->text());
+                const QString above = coveringSibling(label);
+                if (!above.isEmpty() && above != coveringSibling(englishForm->findChild<QLabel*>(name)))
+                    problems << QStringLiteral("%1 \"%2\" is partly hidden under %3")
+                                    .arg(name, label->text(), above);
+                continue;
+            }
+            const QRectF wrapped =
+                QFontMetricsF(label->font())
+                    .boundingRect(QRectF(0, 0, box.width(), std::numeric_limits<int>::max() / 2),
+                                  Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label->text());
+            const int height = int(std::floor(wrapped.height() - QFontMetricsF(label->font()).leading()));
+            if (height > box.height() || wrapped.width() > box.width())
+                problems << QStringLiteral("%1 needs %2 x %3 pixels, has %4 x %5: \"%6\"")
+                                .arg(name)
+                                .arg(wrapped.width())
+                                .arg(height)
+                                .arg(box.width())
+                                .arg(box.height())
+                                .arg(label->text());
+        }
+    }
+    for (const lab::Surface* surface : form->findChildren<lab::Surface*>()) {
+        const QPoint at = surface->mapTo(form, QPoint(0, 0));
+        for (const lab::SurfaceLabel& label : surface->labels()) {
+            const QRect box =
+                lab::toPixels(label.twips.x(), label.twips.y(), label.twips.width(), label.twips.height())
+                    .translated(at);
+            const bool coloured =
+                label.back.isValid() && label.back != surface->palette().color(QPalette::Window);
+            const QString problem = oneLineProblem(label.name, label.caption, label.font, label.alignment,
+                                                   box, coloured, window, controls);
+            if (!problem.isEmpty())
+                problems << problem;
+        }
+    }
+    return problems;
+}
+
+const char* const kLanguages[] = {"de", "es"};
+
+} // namespace
+
+class TranslationsTest : public testsupport::WindowTest {
+    Q_OBJECT
+private slots:
+    void languageFollowsTheDesktop_data();
+    void languageFollowsTheDesktop();
+    void qtsOwnTextsFollow_data();
+    void qtsOwnTextsFollow();
+    void everyWindowIsTranslatedAndFits_data();
+    void everyWindowIsTranslatedAndFits();
+    void textsOutsideTheWindowsAreTranslated_data();
+    void textsOutsideTheWindowsAreTranslated();
+    void numbersKeepThePoint_data();
+    void numbersKeepThePoint();
+};
+
+void TranslationsTest::languageFollowsTheDesktop_data() {
+    QTest::addColumn<QStringList>("languages");
+    QTest::addColumn<QString>("installed");
+    QTest::addColumn<QString>("exit"); // the main menu's last entry
+    QTest::newRow("German") << QStringList{"de"} << "de"
+                            << "Beenden";
+    QTest::newRow("German of Austria") << QStringList{"de-AT"} << "de"
+                                       << "Beenden";
+    QTest::newRow("Spanish of Mexico") << QStringList{"es-MX"} << "es"
+                                       << "Salir";
+    QTest::newRow("a language it lacks, then Spanish") << QStringList{"fr-FR", "es-ES"} << "es"
+                                                       << "Salir";
+    QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "en"
+                                           << "Exit";
+    QTest::newRow("only languages it lacks") << QStringList{"fr-FR", "it"} << "en"
+                                             << "Exit";
+    QTest::newRow("the C locale") << QStringList{"C"} << "en"
+                                  << "Exit";
+    QTest::newRow("none") << QStringList{} << "en"
+                          << "Exit";
+}
+
+void TranslationsTest::languageFollowsTheDesktop() {
+    QFETCH(QStringList, languages);
+    QFETCH(QString, installed);
+    QFETCH(QString, exit);
+    QCOMPARE(lab::installTranslators(*QCoreApplication::instance(), languages), installed);
+    const QString shown = QCoreApplication::translate("shell::MDIForm1", "Exit");
+    lab::removeTranslators(*QCoreApplication::instance());
+    QCOMPARE(shown, exit);
+    QCOMPARE(QCoreApplication::translate("shell::MDIForm1", "Exit"), QStringLiteral("Exit"));
+}
+
+void TranslationsTest::qtsOwnTextsFollow_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("selectAll");
+    // What a box's context menu offers, in Qt's own translations.
+    QTest::newRow("de") << "de"
+                        << "Alles auswählen";
+    QTest::newRow("es") << "es"
+                        << "Seleccionar todo";
+}
+
+void TranslationsTest::qtsOwnTextsFollow() {
+    QFETCH(QString, language);
+    QFETCH(QString, selectAll);
+    const Language installed(language);
+    QCOMPARE(installed.installed, language);
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "Select All"), selectAll);
+}
+
+void TranslationsTest::everyWindowIsTranslatedAndFits_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<WindowId>("window");
+    const std::pair<WindowId, const char*> windows[] = {
+        {WindowId::frmWelcome, "welcome and main menu"},
+        {WindowId::frmhelp, "general information"},
+        {WindowId::frmAbout, "About"},
+        {WindowId::frmField, "Field 1"},
+        {WindowId::frmField2, "Field 2"},
+        {WindowId::frmHelp2, "Field 1 information"},
+        {WindowId::frmTheory1, "Field 1 equations"},
+        {WindowId::frmHelp4, "Field 1 exercises"},
+        {WindowId::frmHelp5, "Field 2 information"},
+        {WindowId::frmthe2, "Field 2 equations"},
+        {WindowId::frmHelp6, "Field 2 exercises"},
+    };
+    for (const char* language : kLanguages)
+        for (const auto& [id, name] : windows)
+            QTest::addRow("%s %s", language, name) << QString::fromLatin1(language) << id;
+}
+
+void TranslationsTest::everyWindowIsTranslatedAndFits() {
+    QFETCH(QString, language);
+    QFETCH(WindowId, window);
+    Fixture english;
+    english.frame.open(window);
+    const Texts englishTexts = shownTexts(english.frame, window);
+
+    const Language installed(language);
+    QCOMPARE(installed.installed, language);
+    Fixture translated;
+    translated.frame.open(window);
+    const Texts translatedTexts = shownTexts(translated.frame, window);
+
+    const QStringList left = untranslated(language, window, englishTexts, translatedTexts);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
+    const QStringList cut =
+        captionsThatDoNotFit(window, translated.frame.form(window), english.frame.form(window));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+}
+
+void TranslationsTest::textsOutsideTheWindowsAreTranslated_data() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : kLanguages)
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+void TranslationsTest::textsOutsideTheWindowsAreTranslated() {
+    QFETCH(QString, language);
+    const Texts english = textsOutsideWindows();
+    const Language installed(language);
+    const QStringList left = untranslated(language, std::nullopt, english, textsOutsideWindows());
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
+}
+
+void TranslationsTest::numbersKeepThePoint_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("de") << "de" << QLocale(QLocale::German, QLocale::Germany);
+    QTest::newRow("es") << "es" << QLocale(QLocale::Spanish, QLocale::Spain);
+}
+
+// Field 2's time interval for its design values, as its box shows it after Start/Plot: 1/30 cut to
+// two decimals.
+QString field2Interval() {
+    Fixture f;
+    f.frame.open(WindowId::frmField2);
+    QWidget* field = f.frame.form(WindowId::frmField2);
+    field->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    return field->findChild<QLineEdit*>(QStringLiteral("Text6"))->text();
+}
+
+void TranslationsTest::numbersKeepThePoint() {
+    QFETCH(QString, language);
+    QFETCH(QLocale, locale);
+    const QString englishInterval = field2Interval();
+    // Both languages write a decimal comma; the boxes keep the point, whatever the desktop's locale.
+    const QLocale before;
+    QLocale::setDefault(locale);
+    const Language installed(language);
+    const double typedWithComma = lab::ParseNumber(QStringLiteral("2,5"));
+    const double typedWithPoint = lab::ParseNumber(QStringLiteral("2.5"));
+    const QString written = lab::FormatNumber(2.5);
+    const QString interval = field2Interval();
+    QLocale::setDefault(before);
+    QCOMPARE(typedWithComma, 2.0);
+    QCOMPARE(typedWithPoint, 2.5);
+    QCOMPARE(written, QStringLiteral("2.5"));
+    QVERIFY(interval.contains(u'.'));
+    QCOMPARE(interval, englishInterval);
+}
+
+QTEST_MAIN(TranslationsTest)
+#include "tst_translations.moc"
