@@ -1,8 +1,12 @@
 // Random use of the whole program from a fixed seed: menu entries of whichever bar is shown,
 // buttons, options, scroll bars, windows brought forward, and hostile text typed into any box.
-// After every event the rules that must always hold are checked. A failure prints the seed and the
-// events so far; ARCWISE_MONKEY_SEED and ARCWISE_MONKEY_EVENTS replay or lengthen a run.
+// After every event the program's event loop runs once, so that shown windows are painted and
+// closed ones deleted, and then the rules that must always hold are checked. A failure prints the
+// seed and the last few hundred events; ARCWISE_MONKEY_SEED and ARCWISE_MONKEY_EVENTS replay or
+// lengthen a run. Qt Test stops a test function after five minutes: a long run also wants
+// QTEST_FUNCTION_TIMEOUT, in milliseconds.
 
+#include "RecentEvents.h"
 #include "TestSupport.h"
 
 #include <Field1Windows.h>
@@ -11,6 +15,7 @@
 #include <MDIForm1.h>
 #include <Platform.h>
 #include <ShellWindows.h>
+#include <Surface.h>
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
@@ -33,6 +38,23 @@ using shell::WindowId;
 namespace {
 
 using testsupport::QuietPlatform;
+
+// Counts the paint events the laboratories' surfaces receive: random use must paint them, so that
+// their painting runs with whatever numbers were typed in.
+class SurfacePaints : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && qobject_cast<lab::Surface*>(watched))
+            ++count;
+        return false;
+    }
+};
+
+// Enough to read what led to a failure; the seed replays the rest.
+constexpr int kEventsReported = 300;
 
 const QStringList kHostileTexts{
     QStringLiteral("1e999"),
@@ -98,18 +120,20 @@ void MonkeyTest::randomUse() {
     field1::registerWindows(frame);
     field2::registerWindows(frame);
     instructions::registerWindows(frame);
+    SurfacePaints paints;
+    qApp->installEventFilter(&paints);
     frame.resize(1280, 960);
     frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
     frame.Form_Load();
     auto* area = frame.findChild<QMdiArea*>();
 
-    QStringList log;
+    testsupport::RecentEvents log(kEventsReported);
     const auto failWith = [&](const QString& why) {
-        QString report =
-            QStringLiteral("seed %1, after event %2: %3\nevents:\n").arg(seed).arg(log.size()).arg(why);
-        for (int i = 0; i < log.size(); ++i)
-            report += QStringLiteral("  %1 %2\n").arg(i + 1).arg(log[i]);
-        QFAIL(qPrintable(report));
+        QFAIL(qPrintable(QStringLiteral("seed %1, after event %2: %3\nlast events:\n%4")
+                             .arg(seed)
+                             .arg(log.count())
+                             .arg(why, log.lines())));
     };
 
     for (int n = 0; n < events; ++n) {
@@ -193,12 +217,12 @@ void MonkeyTest::randomUse() {
             break;
         }
         }
-        testsupport::settle();
-        log << event;
+        testsupport::runEventLoopOnce();
+        log.add(event);
         const qint64 took = clock.elapsed();
 
         if (took > 1000)
-            failWith(QStringLiteral("the event took %1 ms").arg(took));
+            return failWith(QStringLiteral("the event took %1 ms").arg(took));
         // No window exists twice, and the frame's idea of what is open matches what is shown.
         std::map<WindowId, int> shown;
         for (QMdiSubWindow* sub : area->subWindowList())
@@ -206,7 +230,7 @@ void MonkeyTest::randomUse() {
                 ++shown[form->id()];
         for (const auto& [id, count] : shown)
             if (count > 1 || frame.form(id) == nullptr)
-                failWith(QStringLiteral("window %1 is shown %2 times").arg(int(id)).arg(count));
+                return failWith(QStringLiteral("window %1 is shown %2 times").arg(int(id)).arg(count));
         // The menu bar shows the active child's entries, or the frame's own five.
         QStringList bar;
         for (QAction* a : frame.menuBar()->actions())
@@ -218,14 +242,16 @@ void MonkeyTest::randomUse() {
         if (expected.isEmpty())
             expected = kMainMenu;
         if (bar != expected)
-            failWith(
+            return failWith(
                 QStringLiteral("menu bar reads %1, expected %2").arg(bar.join(u'|'), expected.join(u'|')));
         // No plot writes slot 0; every other slot holds nothing or a number.
         if (program.HDistAnswer.read(0) || program.VDistAnswer.read(0))
-            failWith(QStringLiteral("slot 0 was written"));
+            return failWith(QStringLiteral("slot 0 was written"));
     }
-    qInfo("%d events from seed %u; %d addresses opened, %d messages shown", events, seed, platform.addresses,
-          platform.messages);
+    qApp->removeEventFilter(&paints);
+    qInfo("%d events from seed %u; %d addresses opened, %d messages shown, %d surface paints", events, seed,
+          platform.addresses, platform.messages, paints.count);
+    QVERIFY2(paints.count > 0, "random use never painted a laboratory's surface");
 }
 
 QTEST_MAIN(MonkeyTest)

@@ -109,4 +109,13 @@ public:
 // Deletes what the frame scheduled for deletion, as the event loop would.
 inline void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
+// One turn of the running program's event loop: window system events (a shown window's expose),
+// every posted event (layout, polish, update requests and so the paint of shown windows), then the
+// deletions scheduled while they ran.
+inline void runEventLoopOnce() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    settle();
+}
+
 } // namespace testsupport
