@@ -5,8 +5,11 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionSlider>
 
+#include <deque>
 #include <memory>
 
 namespace lab {
@@ -52,8 +55,24 @@ public:
         }
     }
 
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+            const QStyleOptionButton shared = withSharedPalette(*button);
+            QProxyStyle::drawPrimitive(element, &shared, painter, widget);
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override {
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control == CC_ScrollBar && bar) {
+            const QStyleOptionSlider shared = withSharedPalette(*bar);
+            QProxyStyle::drawComplexControl(control, &shared, painter, widget);
+            return;
+        }
         const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
         if (control != CC_GroupBox || !box || (box->subControls & SC_GroupBoxCheckBox)) {
             QProxyStyle::drawComplexControl(control, option, painter, widget);
@@ -80,6 +99,25 @@ public:
     }
 
 private:
+    // Fusion keeps its pictures of buttons and scroll bars in the application's pixmap cache, under
+    // names made from the control's palette. Every control of a window that sets colours has a
+    // palette of its own, so each window opened names new pictures, and Qt's cache keeps every name
+    // it was given long after the picture has gone. Controls drawn with the one shared palette of
+    // their colours give a window opened again the names, and the pictures, it had before.
+    template <class Option> Option withSharedPalette(const Option& option) const {
+        Option copy(option);
+        copy.palette = sharedPalette(option.palette);
+        copy.palette.setCurrentColorGroup(option.palette.currentColorGroup());
+        return copy;
+    }
+
+    const QPalette& sharedPalette(const QPalette& palette) const {
+        for (const QPalette& known : palettes_)
+            if (known == palette)
+                return known;
+        return palettes_.emplace_back(palette);
+    }
+
     static void drawEtchedRect(QPainter* painter, const QRect& r) {
         // Filled one-pixel strips rather than stroked lines: they land on whole device pixels at
         // any scale.
@@ -94,6 +132,8 @@ private:
     }
 
     mutable QHash<StandardPixmap, QIcon> icons_;
+    // One of each set of colours the controls were drawn with; a design has a handful.
+    mutable std::deque<QPalette> palettes_;
 };
 
 } // namespace

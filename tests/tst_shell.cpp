@@ -14,6 +14,15 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <cstddef>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's allocator counts what it holds; GCC ships no header that declares it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#elif defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 using shell::ChildForm;
 using shell::MDIForm1;
 using shell::WindowId;
@@ -48,6 +57,17 @@ QStringList menuCaptions(MDIForm1& frame) {
 }
 
 const QStringList kMainMenu{"Help", "Field 1", "Field 2", "About", "Exit"};
+
+// Bytes the program holds on the heap right now, or -1 where the allocator cannot tell.
+qint64 heapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#elif defined(__GLIBC__)
+    return qint64(mallinfo2().uordblks);
+#else
+    return -1;
+#endif
+}
 
 struct Frame {
     Frame() {
@@ -84,6 +104,7 @@ private slots:
     void childrenHaveNoControlBox();
     void childIgnoresTheWindowSystemsClose();
     void f10TakesTheKeyboardToTheMenuBar();
+    void windowsOpenedAndClosedLeaveNothingBehind();
 };
 
 void ShellTest::startUpShowsTheWelcomeWindow() {
@@ -241,6 +262,41 @@ void ShellTest::f10TakesTheKeyboardToTheMenuBar() {
     QTest::keyClick(f.frame.menuBar(), Qt::Key_Right);
     QTest::keyClick(f.frame.menuBar(), Qt::Key_Space);
     QVERIFY(!f.frame.isOpen(WindowId::frmField));
+}
+
+// A long session opens and closes the laboratories again and again. Once fonts and the frame's
+// own pictures are made, each round must leave the heap as it found it: a closed window leaves
+// nothing behind, not even what the style drew of its controls.
+void ShellTest::windowsOpenedAndClosedLeaveNothingBehind() {
+    if (heapInUse() < 0)
+        QSKIP("this allocator does not report the bytes in use");
+    lab::Program program;
+    MDIForm1 frame(program);
+    frame.endProgram = [] {};
+    shell::registerWindows(frame);
+    field1::registerWindows(frame);
+    field2::registerWindows(frame);
+    frame.resize(1280, 960);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    const auto round = [&frame] {
+        for (WindowId id : {WindowId::frmField, WindowId::frmField2, WindowId::frmWelcome}) {
+            frame.open(id);
+            testsupport::runEventLoopOnce(); // painted
+            frame.close(id);
+            testsupport::runEventLoopOnce(); // deleted
+        }
+    };
+    for (int i = 0; i < 20; ++i)
+        round();
+    const qint64 before = heapInUse();
+    constexpr int rounds = 40;
+    for (int i = 0; i < rounds; ++i)
+        round();
+    // A few bytes move with the allocator's own lists; a window's leftovers are tens of kilobytes.
+    const qint64 grown = heapInUse() - before;
+    QVERIFY2(grown < 128 * 1024,
+             qPrintable(QStringLiteral("%1 rounds left %2 bytes more on the heap").arg(rounds).arg(grown)));
 }
 
 QTEST_MAIN(ShellTest)
