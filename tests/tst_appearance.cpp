@@ -3,6 +3,7 @@
 // scale factors (QT_SCALE_FACTOR); every test holds at each of them.
 
 #include "TestSupport.h"
+#include "WholeProgram.h"
 #include "WindowTest.h"
 
 #include <Field1Windows.h>
@@ -46,24 +47,12 @@ QPalette darkPalette() {
 }
 
 // Every window registered, in a frame big enough for both fields at any scale factor.
-struct Fixture {
-    Fixture() {
-        shell::registerWindows(frame);
-        field1::registerWindows(frame);
-        field2::registerWindows(frame);
-        instructions::registerWindows(frame);
-        frame.resize(1600, 1200);
-        frame.showMaximized();
-        frame.Form_Load();
-    }
+struct Fixture : testsupport::WholeProgram {
     template <class W> W* child(WindowId id, const char* name) const {
         auto* w = frame.form(id)->findChild<W*>(QLatin1String(name));
         Q_ASSERT_X(w, "Fixture::child", name);
         return w;
     }
-
-    lab::Program program;
-    MDIForm1 frame{program};
 };
 
 void plotWithLabels(Fixture& f, WindowId field, const char* labelOption, const char* start) {
@@ -280,11 +269,12 @@ void AppearanceTest::oneLineCaptionsStayOnOneLine() {
     for (const lab::Surface* surface : form->findChildren<lab::Surface*>()) {
         for (const lab::SurfaceLabel& label : surface->labels()) {
             const QFontMetrics metrics(label.font);
-            const QRect box = lab::toPixels(label.twips.x(), label.twips.y(), label.twips.width(),
-                                            label.twips.height());
+            const QRect box =
+                lab::toPixels(label.twips.x(), label.twips.y(), label.twips.width(), label.twips.height());
             if (box.height() >= 2 * metrics.height())
                 continue;
-            const QRect drawn = metrics.boundingRect(box, int(label.alignment) | Qt::TextDontClip, label.caption);
+            const QRect drawn =
+                metrics.boundingRect(box, int(label.alignment) | Qt::TextDontClip, label.caption);
             QVERIFY2(box.adjusted(-box.width(), 0, box.width(), 0).contains(drawn),
                      qPrintable(label.name + " is cut off"));
         }

@@ -4,6 +4,7 @@
 // gives it, measured with the fonts in use.
 
 #include "TestSupport.h"
+#include "WholeProgram.h"
 #include "WindowTest.h"
 
 #include <CommandLine.h>
@@ -98,21 +99,7 @@ struct Language {
     QString installed;
 };
 
-// Every window registered, in a frame as big as a school screen.
-struct Fixture {
-    Fixture() {
-        frame.endProgram = [] {};
-        shell::registerWindows(frame);
-        field1::registerWindows(frame);
-        field2::registerWindows(frame);
-        instructions::registerWindows(frame);
-        frame.resize(1600, 1200);
-        frame.showMaximized();
-        frame.Form_Load();
-    }
-    lab::Program program;
-    MDIForm1 frame{program};
-};
+using Fixture = testsupport::WholeProgram;
 
 using Texts = QMap<QString, QString>;
 
