@@ -112,10 +112,8 @@ const lab::Control kControls[] = {
      .font = kBold, .back = kWhite, .labelledBy = "Label7"},
 
     {.kind = Kind::HScroll, .name = "HScroll1", .text = QT_TRANSLATE_NOOP("field1::frmField", "Horizontal distance line"),
-     
      .left = 1080, .top = 7215, .width = 9135, .height = 255, .minimum = 1320, .maximum = 9800, .value = 1320},
     {.kind = Kind::VScroll, .name = "VScroll1", .text = QT_TRANSLATE_NOOP("field1::frmField", "Vertical distance line"),
-     
      .left = 10320, .top = 375, .width = 255, .height = 7335, .minimum = 500, .maximum = 7600, .value = 500},
     {.kind = Kind::VScroll, .name = "VScroll2", .text = QT_TRANSLATE_NOOP("field1::frmField", "Floor line"),
      .left = 10680,

@@ -133,10 +133,8 @@ const lab::Control kControls[] = {
      .font = kFont, .back = kWhite, .labelledBy = "Frame4"},
 
     {.kind = Kind::HScroll, .name = "HScroll1", .text = QT_TRANSLATE_NOOP("field2::frmField2", "Horizontal crosshair position"),
-     
      .left = 1440, .top = 6480, .width = 8295, .height = 255, .minimum = 1500, .maximum = 9800, .value = 1500},
     {.kind = Kind::VScroll, .name = "VScroll1", .text = QT_TRANSLATE_NOOP("field2::frmField2", "Vertical crosshair position"),
-     
      .left = 9960, .top = 240, .width = 255, .height = 5895, .minimum = 360, .maximum = 6000, .value = 360},
 };
 // clang-format on
