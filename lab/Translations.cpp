@@ -37,11 +37,13 @@ QString installTranslators(QCoreApplication& app, const QStringList& languages) 
         // languages after it gets no translation at all, not the next one in its list.
         if (locale.language() == QLocale::English)
             break;
-        if (!install(app, locale, kOwnName, kOwnFolder))
+        const QTranslator* own = install(app, locale, kOwnName, kOwnFolder);
+        if (!own)
             continue;
         // Without them the standard buttons and the boxes' context menus stay in English.
         install(app, locale, kQtName, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-        return QLocale::languageToCode(locale.language());
+        // The file's own language: "pt_BR" where one country's words were written down.
+        return own->language();
     }
     return QStringLiteral("en");
 }

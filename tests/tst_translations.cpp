@@ -1,4 +1,4 @@
-// The program in German and Spanish: every window walked text by text and spoken name by spoken
+// The program in every language it speaks: every window walked text by text and spoken name by spoken
 // name, in English and in the language. Nothing may be left in English except the texts listed
 // below as the same in that language, and every translated caption must fit the room the design
 // gives it, measured with the fonts in use.
@@ -75,6 +75,11 @@ const Same kSame[] = {
     {"*", WindowId::frmTheory1, "Label10", "g and its unit: the raised 2 of the square stands where \"sec\" ends"},
     {"*", WindowId::frmthe2, "Label2", "a formula; cos is written so in both"},
     {"de", WindowId::frmthe2, "Label7", "a formula; German writes sin too"},
+    {"fr", WindowId::frmWelcome, "Label5", "\"Version\" is the French word too"},
+    {"fr", WindowId::frmAbout, "lblVersion", "\"Version\" is the French word too"},
+    {"fr", WindowId::frmAbout, "cmdOK", "French buttons say OK, as Qt's own French buttons do"},
+    {"fr", WindowId::frmAbout, "cmdOK (spoken)", "French buttons say OK, as Qt's own French buttons do"},
+    {"fr", WindowId::frmthe2, "Label7", "a formula; French writes sin too"},
     {"*", WindowId::frmthe2, "Label10", "g and its unit: the raised 2 of the square stands where \"sec\" ends"},
     {"*", std::nullopt, "message title", "the program's name"},
     {"*", std::nullopt, "flight label", "t is the symbol of time in both"},
@@ -368,7 +373,7 @@ QStringList captionsThatDoNotFit(WindowId id, QWidget* form, QWidget* englishFor
     return problems;
 }
 
-const char* const kLanguages[] = {"de", "es"};
+const char* const kLanguages[] = {"de", "es", "fr"};
 
 } // namespace
 
@@ -397,11 +402,13 @@ void TranslationsTest::languageFollowsTheDesktop_data() {
                                        << "Beenden";
     QTest::newRow("Spanish of Mexico") << QStringList{"es-MX"} << "es"
                                        << "Salir";
-    QTest::newRow("a language it lacks, then Spanish") << QStringList{"fr-FR", "es-ES"} << "es"
+    QTest::newRow("a language it lacks, then Spanish") << QStringList{"sv-SE", "es-ES"} << "es"
                                                        << "Salir";
+    QTest::newRow("French of Canada") << QStringList{"fr-CA"} << "fr"
+                                      << "Quitter";
     QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "en"
                                            << "Exit";
-    QTest::newRow("only languages it lacks") << QStringList{"fr-FR", "it"} << "en"
+    QTest::newRow("only languages it lacks") << QStringList{"sv-SE", "fi"} << "en"
                                              << "Exit";
     QTest::newRow("the C locale") << QStringList{"C"} << "en"
                                   << "Exit";
@@ -428,6 +435,8 @@ void TranslationsTest::qtsOwnTextsFollow_data() {
                         << "Alles auswählen";
     QTest::newRow("es") << "es"
                         << "Seleccionar todo";
+    QTest::newRow("fr") << "fr"
+                        << "Tout sélectionner";
 }
 
 void TranslationsTest::qtsOwnTextsFollow() {
@@ -498,6 +507,7 @@ void TranslationsTest::numbersKeepThePoint_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::newRow("de") << "de" << QLocale(QLocale::German, QLocale::Germany);
     QTest::newRow("es") << "es" << QLocale(QLocale::Spanish, QLocale::Spain);
+    QTest::newRow("fr") << "fr" << QLocale(QLocale::French, QLocale::France);
 }
 
 // Field 2's time interval for its design values, as its box shows it after Start/Plot: 1/30 cut to
@@ -514,7 +524,8 @@ void TranslationsTest::numbersKeepThePoint() {
     QFETCH(QString, language);
     QFETCH(QLocale, locale);
     const QString englishInterval = field2Interval();
-    // Both languages write a decimal comma; the boxes keep the point, whatever the desktop's locale.
+    // Every one of these languages writes a decimal comma; the boxes keep the point, whatever the
+    // desktop's locale.
     const QLocale before;
     QLocale::setDefault(locale);
     const Language installed(language);
