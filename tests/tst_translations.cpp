@@ -80,6 +80,8 @@ const Same kSame[] = {
     {"fr", WindowId::frmAbout, "cmdOK", "French buttons say OK, as Qt's own French buttons do"},
     {"fr", WindowId::frmAbout, "cmdOK (spoken)", "French buttons say OK, as Qt's own French buttons do"},
     {"fr", WindowId::frmthe2, "Label7", "a formula; French writes sin too"},
+    {"pt_BR", WindowId::frmAbout, "cmdOK", "Brazilian buttons say OK, as Qt's own Brazilian buttons do"},
+    {"pt_BR", WindowId::frmAbout, "cmdOK (spoken)", "Brazilian buttons say OK, as Qt's own Brazilian buttons do"},
     {"*", WindowId::frmthe2, "Label10", "g and its unit: the raised 2 of the square stands where \"sec\" ends"},
     {"*", std::nullopt, "message title", "the program's name"},
     {"*", std::nullopt, "flight label", "t is the symbol of time in both"},
@@ -373,7 +375,7 @@ QStringList captionsThatDoNotFit(WindowId id, QWidget* form, QWidget* englishFor
     return problems;
 }
 
-const char* const kLanguages[] = {"de", "es", "fr"};
+const char* const kLanguages[] = {"de", "es", "fr", "pt_BR"};
 
 } // namespace
 
@@ -406,6 +408,10 @@ void TranslationsTest::languageFollowsTheDesktop_data() {
                                                        << "Salir";
     QTest::newRow("French of Canada") << QStringList{"fr-CA"} << "fr"
                                       << "Quitter";
+    QTest::newRow("Portuguese of Brazil") << QStringList{"pt-BR"} << "pt_BR"
+                                          << "Sair";
+    QTest::newRow("Portuguese") << QStringList{"pt"} << "pt_BR"
+                                << "Sair";
     QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "en"
                                            << "Exit";
     QTest::newRow("only languages it lacks") << QStringList{"sv-SE", "fi"} << "en"
@@ -437,6 +443,8 @@ void TranslationsTest::qtsOwnTextsFollow_data() {
                         << "Seleccionar todo";
     QTest::newRow("fr") << "fr"
                         << "Tout sélectionner";
+    QTest::newRow("pt_BR") << "pt_BR"
+                           << "Selecionar tudo";
 }
 
 void TranslationsTest::qtsOwnTextsFollow() {
@@ -508,6 +516,7 @@ void TranslationsTest::numbersKeepThePoint_data() {
     QTest::newRow("de") << "de" << QLocale(QLocale::German, QLocale::Germany);
     QTest::newRow("es") << "es" << QLocale(QLocale::Spanish, QLocale::Spain);
     QTest::newRow("fr") << "fr" << QLocale(QLocale::French, QLocale::France);
+    QTest::newRow("pt_BR") << "pt_BR" << QLocale(QLocale::Portuguese, QLocale::Brazil);
 }
 
 // Field 2's time interval for its design values, as its box shows it after Start/Plot: 1/30 cut to
