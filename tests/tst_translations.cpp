@@ -82,6 +82,8 @@ const Same kSame[] = {
     {"fr", WindowId::frmthe2, "Label7", "a formula; French writes sin too"},
     {"pt_BR", WindowId::frmAbout, "cmdOK", "Brazilian buttons say OK, as Qt's own Brazilian buttons do"},
     {"pt_BR", WindowId::frmAbout, "cmdOK (spoken)", "Brazilian buttons say OK, as Qt's own Brazilian buttons do"},
+    {"it", WindowId::frmAbout, "cmdOK", "Italian buttons say OK, as Qt's own Italian buttons do"},
+    {"it", WindowId::frmAbout, "cmdOK (spoken)", "Italian buttons say OK, as Qt's own Italian buttons do"},
     {"*", WindowId::frmthe2, "Label10", "g and its unit: the raised 2 of the square stands where \"sec\" ends"},
     {"*", std::nullopt, "message title", "the program's name"},
     {"*", std::nullopt, "flight label", "t is the symbol of time in both"},
@@ -375,7 +377,7 @@ QStringList captionsThatDoNotFit(WindowId id, QWidget* form, QWidget* englishFor
     return problems;
 }
 
-const char* const kLanguages[] = {"de", "es", "fr", "pt_BR"};
+const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it"};
 
 } // namespace
 
@@ -412,6 +414,8 @@ void TranslationsTest::languageFollowsTheDesktop_data() {
                                           << "Sair";
     QTest::newRow("Portuguese") << QStringList{"pt"} << "pt_BR"
                                 << "Sair";
+    QTest::newRow("Italian of Switzerland") << QStringList{"it-CH"} << "it"
+                                            << "Esci";
     QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "en"
                                            << "Exit";
     QTest::newRow("only languages it lacks") << QStringList{"sv-SE", "fi"} << "en"
@@ -445,6 +449,8 @@ void TranslationsTest::qtsOwnTextsFollow_data() {
                         << "Tout sélectionner";
     QTest::newRow("pt_BR") << "pt_BR"
                            << "Selecionar tudo";
+    QTest::newRow("it") << "it"
+                        << "Seleziona tutto";
 }
 
 void TranslationsTest::qtsOwnTextsFollow() {
@@ -517,6 +523,7 @@ void TranslationsTest::numbersKeepThePoint_data() {
     QTest::newRow("es") << "es" << QLocale(QLocale::Spanish, QLocale::Spain);
     QTest::newRow("fr") << "fr" << QLocale(QLocale::French, QLocale::France);
     QTest::newRow("pt_BR") << "pt_BR" << QLocale(QLocale::Portuguese, QLocale::Brazil);
+    QTest::newRow("it") << "it" << QLocale(QLocale::Italian, QLocale::Italy);
 }
 
 // Field 2's time interval for its design values, as its box shows it after Start/Plot: 1/30 cut to
