@@ -84,6 +84,13 @@ const Same kSame[] = {
     {"pt_BR", WindowId::frmAbout, "cmdOK (spoken)", "Brazilian buttons say OK, as Qt's own Brazilian buttons do"},
     {"it", WindowId::frmAbout, "cmdOK", "Italian buttons say OK, as Qt's own Italian buttons do"},
     {"it", WindowId::frmAbout, "cmdOK (spoken)", "Italian buttons say OK, as Qt's own Italian buttons do"},
+    {"nl", WindowId::frmAbout, "cmdOK", "Dutch buttons say OK, as Qt's own Dutch buttons do"},
+    {"nl", WindowId::frmAbout, "cmdOK (spoken)", "Dutch buttons say OK, as Qt's own Dutch buttons do"},
+    {"nl", WindowId::frmthe2, "Label7", "a formula; Dutch writes sin too"},
+    {"nl", WindowId::frmWelcome, "menu mnuHelp1", "Dutch menus say Help, as Dutch desktops do"},
+    {"nl", WindowId::frmAbout, "menu mnuHelp1", "Dutch menus say Help, as Dutch desktops do"},
+    {"nl", WindowId::frmField, "menu mnuHelp", "Dutch menus say Help, as Dutch desktops do"},
+    {"nl", WindowId::frmField2, "menu mnuHelp", "Dutch menus say Help, as Dutch desktops do"},
     {"*", WindowId::frmthe2, "Label10", "g and its unit: the raised 2 of the square stands where \"sec\" ends"},
     {"*", std::nullopt, "message title", "the program's name"},
     {"*", std::nullopt, "flight label", "t is the symbol of time in both"},
@@ -377,7 +384,7 @@ QStringList captionsThatDoNotFit(WindowId id, QWidget* form, QWidget* englishFor
     return problems;
 }
 
-const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it"};
+const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl"};
 
 } // namespace
 
@@ -416,6 +423,8 @@ void TranslationsTest::languageFollowsTheDesktop_data() {
                                 << "Sair";
     QTest::newRow("Italian of Switzerland") << QStringList{"it-CH"} << "it"
                                             << "Esci";
+    QTest::newRow("Dutch of Belgium") << QStringList{"nl-BE"} << "nl"
+                                      << "Afsluiten";
     QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "en"
                                            << "Exit";
     QTest::newRow("only languages it lacks") << QStringList{"sv-SE", "fi"} << "en"
@@ -451,6 +460,8 @@ void TranslationsTest::qtsOwnTextsFollow_data() {
                            << "Selecionar tudo";
     QTest::newRow("it") << "it"
                         << "Seleziona tutto";
+    QTest::newRow("nl") << "nl"
+                        << "Alles selecteren";
 }
 
 void TranslationsTest::qtsOwnTextsFollow() {
@@ -524,6 +535,7 @@ void TranslationsTest::numbersKeepThePoint_data() {
     QTest::newRow("fr") << "fr" << QLocale(QLocale::French, QLocale::France);
     QTest::newRow("pt_BR") << "pt_BR" << QLocale(QLocale::Portuguese, QLocale::Brazil);
     QTest::newRow("it") << "it" << QLocale(QLocale::Italian, QLocale::Italy);
+    QTest::newRow("nl") << "nl" << QLocale(QLocale::Dutch, QLocale::Netherlands);
 }
 
 // Field 2's time interval for its design values, as its box shows it after Start/Plot: 1/30 cut to
