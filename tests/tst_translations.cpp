@@ -91,6 +91,9 @@ const Same kSame[] = {
     {"nl", WindowId::frmAbout, "menu mnuHelp1", "Dutch menus say Help, as Dutch desktops do"},
     {"nl", WindowId::frmField, "menu mnuHelp", "Dutch menus say Help, as Dutch desktops do"},
     {"nl", WindowId::frmField2, "menu mnuHelp", "Dutch menus say Help, as Dutch desktops do"},
+    {"pl", WindowId::frmAbout, "cmdOK", "Polish buttons say OK, as Qt's own Polish buttons do"},
+    {"pl", WindowId::frmAbout, "cmdOK (spoken)", "Polish buttons say OK, as Qt's own Polish buttons do"},
+    {"pl", WindowId::frmthe2, "Label7", "a formula; Polish writes sin too"},
     {"*", WindowId::frmthe2, "Label10", "g and its unit: the raised 2 of the square stands where \"sec\" ends"},
     {"*", std::nullopt, "message title", "the program's name"},
     {"*", std::nullopt, "flight label", "t is the symbol of time in both"},
@@ -384,7 +387,7 @@ QStringList captionsThatDoNotFit(WindowId id, QWidget* form, QWidget* englishFor
     return problems;
 }
 
-const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl"};
+const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl"};
 
 } // namespace
 
@@ -425,6 +428,8 @@ void TranslationsTest::languageFollowsTheDesktop_data() {
                                             << "Esci";
     QTest::newRow("Dutch of Belgium") << QStringList{"nl-BE"} << "nl"
                                       << "Afsluiten";
+    QTest::newRow("Polish") << QStringList{"pl-PL"} << "pl"
+                            << "Zakończ";
     QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "en"
                                            << "Exit";
     QTest::newRow("only languages it lacks") << QStringList{"sv-SE", "fi"} << "en"
@@ -462,6 +467,8 @@ void TranslationsTest::qtsOwnTextsFollow_data() {
                         << "Seleziona tutto";
     QTest::newRow("nl") << "nl"
                         << "Alles selecteren";
+    QTest::newRow("pl") << "pl"
+                        << "Zaznacz wszystko";
 }
 
 void TranslationsTest::qtsOwnTextsFollow() {
@@ -536,6 +543,7 @@ void TranslationsTest::numbersKeepThePoint_data() {
     QTest::newRow("pt_BR") << "pt_BR" << QLocale(QLocale::Portuguese, QLocale::Brazil);
     QTest::newRow("it") << "it" << QLocale(QLocale::Italian, QLocale::Italy);
     QTest::newRow("nl") << "nl" << QLocale(QLocale::Dutch, QLocale::Netherlands);
+    QTest::newRow("pl") << "pl" << QLocale(QLocale::Polish, QLocale::Poland);
 }
 
 // Field 2's time interval for its design values, as its box shows it after Start/Plot: 1/30 cut to
