@@ -94,6 +94,9 @@ const Same kSame[] = {
     {"pl", WindowId::frmAbout, "cmdOK", "Polish buttons say OK, as Qt's own Polish buttons do"},
     {"pl", WindowId::frmAbout, "cmdOK (spoken)", "Polish buttons say OK, as Qt's own Polish buttons do"},
     {"pl", WindowId::frmthe2, "Label7", "a formula; Polish writes sin too"},
+    {"ru", WindowId::frmAbout, "cmdOK", "Russian buttons say OK, as Qt's own Russian buttons do"},
+    {"ru", WindowId::frmAbout, "cmdOK (spoken)", "Russian buttons say OK, as Qt's own Russian buttons do"},
+    {"ru", WindowId::frmthe2, "Label7", "a formula; Russian writes sin too"},
     {"*", WindowId::frmthe2, "Label10", "g and its unit: the raised 2 of the square stands where \"sec\" ends"},
     {"*", std::nullopt, "message title", "the program's name"},
     {"*", std::nullopt, "flight label", "t is the symbol of time in both"},
@@ -387,7 +390,7 @@ QStringList captionsThatDoNotFit(WindowId id, QWidget* form, QWidget* englishFor
     return problems;
 }
 
-const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl"};
+const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru"};
 
 } // namespace
 
@@ -430,6 +433,8 @@ void TranslationsTest::languageFollowsTheDesktop_data() {
                                       << "Afsluiten";
     QTest::newRow("Polish") << QStringList{"pl-PL"} << "pl"
                             << "Zakończ";
+    QTest::newRow("Russian of Ukraine") << QStringList{"ru-UA"} << "ru"
+                                        << "Выход";
     QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "en"
                                            << "Exit";
     QTest::newRow("only languages it lacks") << QStringList{"sv-SE", "fi"} << "en"
@@ -469,6 +474,8 @@ void TranslationsTest::qtsOwnTextsFollow_data() {
                         << "Alles selecteren";
     QTest::newRow("pl") << "pl"
                         << "Zaznacz wszystko";
+    QTest::newRow("ru") << "ru"
+                        << "Выделить всё";
 }
 
 void TranslationsTest::qtsOwnTextsFollow() {
@@ -544,6 +551,7 @@ void TranslationsTest::numbersKeepThePoint_data() {
     QTest::newRow("it") << "it" << QLocale(QLocale::Italian, QLocale::Italy);
     QTest::newRow("nl") << "nl" << QLocale(QLocale::Dutch, QLocale::Netherlands);
     QTest::newRow("pl") << "pl" << QLocale(QLocale::Polish, QLocale::Poland);
+    QTest::newRow("ru") << "ru" << QLocale(QLocale::Russian, QLocale::Russia);
 }
 
 // Field 2's time interval for its design values, as its box shows it after Start/Plot: 1/30 cut to

@@ -1,0 +1,657 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show the windows through the Qt platform plugin &lt;name&gt;, such as xcb, wayland or offscreen.</source>
+        <translation>Показывать окна через модуль платформы Qt &lt;name&gt;, например xcb, wayland или offscreen.</translation>
+    </message>
+    <message>
+        <source>Lay the windows out from right to left.</source>
+        <translation>Располагать окна справа налево.</translation>
+    </message>
+    <message>
+        <source>Arcwise, a laboratory for the flight of projectiles under gravity.
+Without options it opens its windows on the desktop.</source>
+        <translation>Arcwise — лаборатория полёта снарядов под действием силы тяжести.
+Без параметров открывает свои окна на рабочем столе.</translation>
+    </message>
+    <message>
+        <source>Print this help and exit.</source>
+        <translation>Вывести эту справку и выйти.</translation>
+    </message>
+    <message>
+        <source>Print the program&apos;s name and version and exit.</source>
+        <translation>Вывести название и версию программы и выйти.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Неожиданный аргумент «%1».</translation>
+    </message>
+    <message>
+        <source>there is no display to show the windows on: set DISPLAY for X11 or WAYLAND_DISPLAY for Wayland, or choose another Qt platform with QT_QPA_PLATFORM.</source>
+        <translation>нет экрана для показа окон: задайте DISPLAY для X11 или WAYLAND_DISPLAY для Wayland либо выберите другую платформу Qt через QT_QPA_PLATFORM.</translation>
+    </message>
+    <message>
+        <source>the display could not be reached to show the windows on: check DISPLAY for X11 or WAYLAND_DISPLAY for Wayland, or choose another Qt platform with QT_QPA_PLATFORM.</source>
+        <translation>не удаётся подключиться к экрану для показа окон: проверьте DISPLAY для X11 или WAYLAND_DISPLAY для Wayland либо выберите другую платформу Qt через QT_QPA_PLATFORM.</translation>
+    </message>
+</context>
+<context>
+    <name>field1::frmField</name>
+    <message>
+        <source>Start/Plot</source>
+        <translation>Построить</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сброс</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>New Problem</source>
+        <translation>Ещё задача</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Ответы</translation>
+    </message>
+    <message>
+        <source>Time(sec)</source>
+        <translation>Время(с)</translation>
+    </message>
+    <message>
+        <source>Y Magnifier</source>
+        <translation>Масштаб Y</translation>
+    </message>
+    <message>
+        <source>Velocity(m/sec)</source>
+        <translation>Скорость(м/с)</translation>
+    </message>
+    <message>
+        <source>Time Interval</source>
+        <translation>Интервал</translation>
+    </message>
+    <message>
+        <source>Vertical Scale</source>
+        <translation>Верт. шкала</translation>
+    </message>
+    <message>
+        <source>Floor Adjust</source>
+        <translation>Земля</translation>
+    </message>
+    <message>
+        <source>Horizontal Scale</source>
+        <translation>Гориз. шкала</translation>
+    </message>
+    <message>
+        <source>Motion Types</source>
+        <translation>Виды движения</translation>
+    </message>
+    <message>
+        <source>Vertical Only</source>
+        <translation>Вертикально</translation>
+    </message>
+    <message>
+        <source>Horizontal Only</source>
+        <translation>Горизонтально</translation>
+    </message>
+    <message>
+        <source>Horizontal and Vertical</source>
+        <translation>Оба движения</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Подписи</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>H-Dist.(m)</source>
+        <translation>Дальность(м)</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Шкала</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Ответ</translation>
+    </message>
+    <message>
+        <source>V-Dist.(m)</source>
+        <translation>Падение(м)</translation>
+    </message>
+    <message>
+        <source>Horizontal distance line</source>
+        <translation>Линия расстояния по горизонтали</translation>
+    </message>
+    <message>
+        <source>Vertical distance line</source>
+        <translation>Линия расстояния по вертикали</translation>
+    </message>
+    <message>
+        <source>Floor line</source>
+        <translation>Линия земли</translation>
+    </message>
+    <message>
+        <source>Field1</source>
+        <translation>Поле 1</translation>
+    </message>
+    <message>
+        <source>Projectile Equations</source>
+        <translation>Уравнения движения</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Упражнения</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>field2::Trajectory</name>
+    <message>
+        <source>t=</source>
+        <extracomment>The symbol of the time and its equals sign, before a time in seconds on the plot.</extracomment>
+        <translation>t=</translation>
+    </message>
+</context>
+<context>
+    <name>field2::frmField2</name>
+    <message>
+        <source>Start/Plot</source>
+        <translation>Построить</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сброс</translation>
+    </message>
+    <message>
+        <source>New Problem</source>
+        <translation>Ещё задача</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Ответ</translation>
+    </message>
+    <message>
+        <source>Horizontal Scale</source>
+        <translation>Гориз. шкала</translation>
+    </message>
+    <message>
+        <source>Vertical Scale</source>
+        <translation>Верт. шкала</translation>
+    </message>
+    <message>
+        <source>Time Interval</source>
+        <translation>Интервал</translation>
+    </message>
+    <message>
+        <source>Display Options</source>
+        <translation>Подписи</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Interval Only</source>
+        <translation>Интервал</translation>
+    </message>
+    <message>
+        <source>Time Only</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Time/Interval</source>
+        <translation>Время/инт.</translation>
+    </message>
+    <message>
+        <source>Motion Types</source>
+        <translation>Виды движения</translation>
+    </message>
+    <message>
+        <source>Vertical Only</source>
+        <translation>Вертикально</translation>
+    </message>
+    <message>
+        <source>Horizontal and Vertical</source>
+        <translation>Оба движения</translation>
+    </message>
+    <message>
+        <source>Horizontal Only</source>
+        <translation>Горизонтально</translation>
+    </message>
+    <message>
+        <source>H-Dist.(m)</source>
+        <translation>Дальн.(м)</translation>
+    </message>
+    <message>
+        <source>V-Dist.(m)</source>
+        <translation>Высота(м)</translation>
+    </message>
+    <message>
+        <source>Adjustments</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Angle(degrees)</source>
+        <translation>Угол(град.)</translation>
+    </message>
+    <message>
+        <source>Velocity(m/s)</source>
+        <translation>Скорость(м/с)</translation>
+    </message>
+    <message>
+        <source>Time Intervals</source>
+        <translation>Интервалы</translation>
+    </message>
+    <message>
+        <source>Time Int.(sec)</source>
+        <translation>Шаг Δt(с)</translation>
+    </message>
+    <message>
+        <source>Magnifiers</source>
+        <translation>Масштабы</translation>
+    </message>
+    <message>
+        <source>H-Direction</source>
+        <translation>По оси X</translation>
+    </message>
+    <message>
+        <source>V-Direction</source>
+        <translation>По оси Y</translation>
+    </message>
+    <message>
+        <source>Horizontal crosshair position</source>
+        <translation>Горизонтальное положение перекрестия</translation>
+    </message>
+    <message>
+        <source>Vertical crosshair position</source>
+        <translation>Вертикальное положение перекрестия</translation>
+    </message>
+    <message>
+        <source>Field2</source>
+        <translation>Поле 2</translation>
+    </message>
+    <message>
+        <source>Projectile Equations</source>
+        <translation>Уравнения движения</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Упражнения</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>instructions::frmHelp2</name>
+    <message>
+        <source>1. Field 1 represents a projectile fired in the horizontal position from the top of an elevation. Its motion in the horizontal direction is determined only by its horizontal velocity. Its  motion in the vertical direction is determined by the law of gravity. The combination of these two motions produce its trajectory.</source>
+        <translation>1. Поле 1 изображает горизонтальный бросок: снаряд выпущен горизонтально с вершины возвышенности. Его движение по горизонтали определяется только горизонтальной скоростью. Его движение по вертикали определяется законом тяготения. Сложение этих двух движений даёт его траекторию.</translation>
+    </message>
+    <message>
+        <source>2.Movememt of the horizontal and vertical red lines is controlled by the two slides. The position of the projectile is displayed. You can determine the accuracty of your measurement by clicking on the Answer button</source>
+        <translation>2. Горизонтальная и вертикальная красные линии перемещаются двумя ползунками. Положение снаряда выводится на экран. Точность своего измерения можно проверить, нажав кнопку «Ответы».</translation>
+    </message>
+    <message>
+        <source>3.The Start/Plot button is used to display the position of the projectile. You may plot the horizontal motion only, the vertical motion only, or the combination of the horizontal and vertical motions.</source>
+        <translation>3. Кнопка «Построить» показывает положения снаряда. Можно построить только горизонтальное движение, только вертикальное или сложение горизонтального и вертикального движений.</translation>
+    </message>
+    <message>
+        <source>4. If the plot is erased while you are moving the red lines, it can be re-plotted using the Plot button. </source>
+        <translation>4. Если при перемещении красных линий построение стёрлось, его можно построить заново кнопкой «Построить».</translation>
+    </message>
+    <message>
+        <source>5. Use the CLEAR button to clear the plot in preparation for a next plot. Use the Reset button to return to the original values of the instructional sample.</source>
+        <translation>5. Кнопка «Очистить» стирает построение перед следующим. Кнопка «Сброс» возвращает исходные значения учебного примера.</translation>
+    </message>
+    <message>
+        <source>6. To determine the exact  position Answer, use the interval option and plot the projectile. Enter the interval value in the Time Interval space and then click the Answer button to see the results.</source>
+        <translation>6. Чтобы определить точное положение, выберите подпись «Время» и постройте движение снаряда. Введите нужную секунду в окошко «Интервал» и нажмите «Ответы», чтобы увидеть результаты.</translation>
+    </message>
+    <message>
+        <source>7. The floor position (black line) can be adjusted using the far right slide.</source>
+        <translation>7. Положение земли (чёрная линия) регулируется крайним правым ползунком.</translation>
+    </message>
+    <message>
+        <source>Help 2 - Field 1 Information</source>
+        <translation>Справка 2 - Сведения о поле 1</translation>
+    </message>
+</context>
+<context>
+    <name>instructions::frmHelp4</name>
+    <message>
+        <source>1. Click the New Problem button when you have mastered the use of the various tools on Field 1. This will give you a new projectile</source>
+        <translation>1. Освоив инструменты поля 1, нажмите «Ещё задача». Вы получите новый снаряд.</translation>
+    </message>
+    <message>
+        <source>2. Adjust the time and Y-Magnifier so that the trajectory fills the whole field. Raise or lower the floor so that the last position of the projectile shows the projectile resting on the floor.</source>
+        <translation>2. Подберите время и масштаб Y (дроби — с точкой), чтобы траектория заняла всё поле. Поднимите или опустите землю, чтобы снаряд в последнем положении лежал на ней.</translation>
+    </message>
+    <message>
+        <source>3. Select one picture of the motion. Move the horizontal and vertical Red lines until they intersect the picture at the center.</source>
+        <translation>3. Выберите одно изображение снаряда. Передвиньте горизонтальную и вертикальную красные линии так, чтобы они пересеклись в его центре.</translation>
+    </message>
+    <message>
+        <source>4. Determine the time interval and put that value in the Time Interval box.</source>
+        <translation>4. Определите время и введите это значение в окошко «Интервал».</translation>
+    </message>
+    <message>
+        <source>5. Click the Answer button to see the exact location of the projectile for the selected time interval.</source>
+        <translation>5. Нажмите «Ответы», чтобы увидеть точное положение снаряда в выбранный момент времени.</translation>
+    </message>
+    <message>
+        <source>Help Exercises</source>
+        <translation>Справка: упражнения</translation>
+    </message>
+</context>
+<context>
+    <name>instructions::frmHelp5</name>
+    <message>
+        <source>1. Field 2 represents a projectile fired at an angle. Its motion in the horizontal direction is determined only by its horizontal velocity. Its motion in the vertical direction is determined by the law of gravity. The combination of these two motions produce its trajectory.</source>
+        <translation>1. Поле 2 изображает бросок под углом к горизонту: снаряд выпущен под углом. Его движение по горизонтали определяется только горизонтальной скоростью. Его движение по вертикали определяется законом тяготения. Сложение этих двух движений даёт его траекторию.</translation>
+    </message>
+    <message>
+        <source>2.Movememt of the horizontal and vertical red lines is controlled by the two slides. The position of the projectile is displayed. You can determine the accuracty of your measurement by clicking on the Answer button</source>
+        <translation>2. Горизонтальная и вертикальная красные линии перемещаются двумя ползунками. Положение снаряда выводится на экран. Точность своего измерения можно проверить, нажав кнопку «Ответ».</translation>
+    </message>
+    <message>
+        <source>3.The Start/Plot  button is used to display the position of the projectile. You may plot the horizontal motion only, the vertical motion only, or the combination of the horizontal and vertical motions.</source>
+        <translation>3. Кнопка «Построить» показывает положения снаряда. Можно построить только горизонтальное движение, только вертикальное или сложение горизонтального и вертикального движений.</translation>
+    </message>
+    <message>
+        <source>4. If the graph is erased while you are moving the red lines, it can be re-plotted using the Start/Plot button. </source>
+        <translation>4. Если при перемещении красных линий график стёрся, его можно построить заново кнопкой «Построить».</translation>
+    </message>
+    <message>
+        <source>5. Use the CLEAR button to clear the plot in preparation for a next plot. Use the Reset button to return to the original values of the sample.</source>
+        <translation>5. Кнопка «Очистить» стирает построение перед следующим. Кнопка «Сброс» возвращает исходные значения примера.</translation>
+    </message>
+    <message>
+        <source>6. To determine the exact  position values, use the interval option and plot the projectile. Enter  the interval value in the Time Interval space and then click the Answer button to see the results.</source>
+        <translation>6. Чтобы определить точные значения положения, выберите подпись с интервалом и постройте движение снаряда. Введите номер интервала в окошко «Интервал» и нажмите «Ответ», чтобы увидеть результаты.</translation>
+    </message>
+    <message>
+        <source>7. The horizontal and vertical amplifiers can be used to adjust the position of the trajectory on the screen. </source>
+        <translation>7. Горизонтальный и вертикальный масштабы (десятичные дроби — с точкой, например 0.5) позволяют подогнать положение траектории на экране.</translation>
+    </message>
+    <message>
+        <source>Help5 - Field 2 Information</source>
+        <translation>Справка 5 - Сведения о поле 2</translation>
+    </message>
+</context>
+<context>
+    <name>instructions::frmHelp6</name>
+    <message>
+        <source>1. Click the New Problem button when you have mastered the use of the various tools on Field 2. This will give you a new projectile</source>
+        <translation>1. Освоив инструменты поля 2, нажмите «Ещё задача». Вы получите новый снаряд.</translation>
+    </message>
+    <message>
+        <source>2. Adjust the time  intervals and XY-Magnifier so that the trajectory fills the whole field. </source>
+        <translation>2. Подберите интервалы времени и масштабы так, чтобы траектория заняла всё поле.</translation>
+    </message>
+    <message>
+        <source>3.Select a picture of the trajectory. Move the horizontal and vertical Red lines until they intersect the picture at the center</source>
+        <translation>3. Выберите изображение снаряда на траектории. Передвиньте обе красные линии, чтобы они пересеклись в его центре.</translation>
+    </message>
+    <message>
+        <source>4. Determine the time interval and enter that value in the Time Interval box.</source>
+        <translation>4. Определите интервал времени и введите это значение в окошко «Интервал».</translation>
+    </message>
+    <message>
+        <source>5. Click the Answer button to see the exact location of the projectile for the selected time interval.</source>
+        <translation>5. Нажмите «Ответ», чтобы увидеть точное положение снаряда в выбранном интервале времени.</translation>
+    </message>
+    <message>
+        <source>Note: You may have to use decimal values such as 0.15 or 0.2 for the XY Magnifiers when the velocity values are very large.</source>
+        <translation>Примечание: при очень больших скоростях масштабам могут понадобиться десятичные значения, например 0.15 или 0.2 (с точкой).</translation>
+    </message>
+    <message>
+        <source>Help Exercises</source>
+        <translation>Справка: упражнения</translation>
+    </message>
+</context>
+<context>
+    <name>instructions::frmInstruction</name>
+    <message>
+        <source>Exit</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>instructions::frmTheory1</name>
+    <message>
+        <source>1. The horizontal position of the projectile is determined by the horizontal velocity. The equation of motion is:  </source>
+        <translation>1. Горизонтальное положение снаряда определяется горизонтальной скоростью. Уравнение движения:</translation>
+    </message>
+    <message>
+        <source>x = vt</source>
+        <translation>x = vt</translation>
+    </message>
+    <message>
+        <source>x = the horizontal distance</source>
+        <translation>x = расстояние по горизонтали</translation>
+    </message>
+    <message>
+        <source>v = the horizontal velocity</source>
+        <translation>v = горизонтальная скорость</translation>
+    </message>
+    <message>
+        <source>t = time</source>
+        <translation>t = время</translation>
+    </message>
+    <message>
+        <source>2. The vertical position of the projectile is determine by the vertical velocity. This in turn is determined soley by the force of gravity. The equation of motion is:</source>
+        <translation>2. Вертикальное положение снаряда определяется вертикальной скоростью, которая, в свою очередь, определяется только силой тяжести. Уравнение движения:</translation>
+    </message>
+    <message>
+        <source>y = 1/2 gt</source>
+        <extracomment>A formula: keep its width, since a raised &quot;2&quot; stands where it ends.</extracomment>
+        <translation>y = 1/2 gt</translation>
+    </message>
+    <message>
+        <source>y = the vertical distance</source>
+        <translation>y = расстояние по вертикали</translation>
+    </message>
+    <message>
+        <source>g = 9.8 m/sec</source>
+        <extracomment>A formula: keep its width, since a raised &quot;2&quot; stands where it ends.</extracomment>
+        <translation>g = 9.8 m/sec</translation>
+    </message>
+    <message>
+        <source>3. The combination of these two motions produces the equation of the path of flight which is a parabolic function.</source>
+        <translation>3. Сложение этих двух движений даёт уравнение траектории полёта, которая является параболой.</translation>
+    </message>
+    <message>
+        <source>Projectile Euqations</source>
+        <translation>Уравнения движения</translation>
+    </message>
+</context>
+<context>
+    <name>instructions::frmthe2</name>
+    <message>
+        <source>1. The horizontal position of the projectile is determined by the horizontal velocity. The equation of motion is:  </source>
+        <translation>1. Горизонтальное положение снаряда определяется горизонтальной скоростью. Уравнение движения:</translation>
+    </message>
+    <message>
+        <source>x = (vcosA)t</source>
+        <translation>x = (vcosA)t</translation>
+    </message>
+    <message>
+        <source>x = the horizontal distance</source>
+        <translation>x = положение по оси X</translation>
+    </message>
+    <message>
+        <source>v = the velocity  at which the projectile is fired</source>
+        <translation>v = скорость, с которой выпущен снаряд</translation>
+    </message>
+    <message>
+        <source>vcosA = the horizontal velocity</source>
+        <translation>vcosA = горизонтальная скорость</translation>
+    </message>
+    <message>
+        <source>A = the initial angle of elevation of the projectile</source>
+        <translation>A = начальный угол возвышения снаряда</translation>
+    </message>
+    <message>
+        <source>t = time</source>
+        <translation>t = время</translation>
+    </message>
+    <message>
+        <source>2. The vertical position of the projectile is determine by the vertical velocity. This in turn is determined  by the initial vertical velocity and force of gravity. The equation of motion is:</source>
+        <translation>2. Вертикальное положение снаряда определяется вертикальной скоростью, которая, в свою очередь, определяется начальной вертикальной скоростью и силой тяжести. Уравнение движения:</translation>
+    </message>
+    <message>
+        <source>y = (vsinA)t -1/2 gt</source>
+        <extracomment>A formula: keep its width, since a raised &quot;2&quot; stands where it ends.</extracomment>
+        <translation>y = (vsinA)t -1/2 gt</translation>
+    </message>
+    <message>
+        <source>y = the vertical distance</source>
+        <translation>y = расстояние по вертикали</translation>
+    </message>
+    <message>
+        <source>vsinA = the initial vertical  velocity</source>
+        <translation>vsinA = начальная вертикальная скорость</translation>
+    </message>
+    <message>
+        <source>g = 9.8 m/sec</source>
+        <extracomment>A formula: keep its width, since a raised &quot;2&quot; stands where it ends.</extracomment>
+        <translation>g = 9.8 m/sec</translation>
+    </message>
+    <message>
+        <source>3. The combination of these two motions produces the equation of the path of flight which is a parabolic function.</source>
+        <translation>3. Сложение этих двух движений даёт уравнение траектории полёта, которая является параболой.</translation>
+    </message>
+    <message>
+        <source>Projectile Equations</source>
+        <translation>Уравнения движения</translation>
+    </message>
+</context>
+<context>
+    <name>lab::Program</name>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <extracomment>%1, %2 and %3 are the major, minor and revision numbers.</extracomment>
+        <translation>Версия %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>shell::MDIForm1</name>
+    <message>
+        <source>MDIForm1</source>
+        <extracomment>The main window&apos;s own name, in its title bar.</extracomment>
+        <translation>MDIForm1</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Field 1</source>
+        <translation>Поле 1</translation>
+    </message>
+    <message>
+        <source>Field 2</source>
+        <translation>Поле 2</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+</context>
+<context>
+    <name>shell::SysInfo</name>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>Сведения о системе сейчас недоступны</translation>
+    </message>
+</context>
+<context>
+    <name>shell::frmAbout</name>
+    <message>
+        <source>This program may be copied freely for teaching, but not sold.</source>
+        <translation>Эту программу можно свободно копировать для обучения, но не продавать.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>О &amp;системе...</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>О программе %1</translation>
+    </message>
+</context>
+<context>
+    <name>shell::frmWelcome</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Добро пожаловать</translation>
+    </message>
+</context>
+<context>
+    <name>shell::frmhelp</name>
+    <message>
+        <source>Help 1 -- General Information</source>
+        <translation>Справка 1 -- Общие сведения</translation>
+    </message>
+    <message>
+        <source>2. Select either the Demonstration or the Practice session.</source>
+        <translation>2. Выберите демонстрацию или практическое занятие.</translation>
+    </message>
+    <message>
+        <source>3. Other software is available at:  </source>
+        <translation>3. Другие программы:</translation>
+    </message>
+    <message>
+        <source>4. This program was designed by Pellmore</source>
+        <translation>4. Эта программа разработана компанией Pellmore</translation>
+    </message>
+    <message>
+        <source>5. Direct all questions to:</source>
+        <translation>5. Все вопросы направляйте по адресу:</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+</TS>
