@@ -97,6 +97,7 @@ const Same kSame[] = {
     {"ru", WindowId::frmAbout, "cmdOK", "Russian buttons say OK, as Qt's own Russian buttons do"},
     {"ru", WindowId::frmAbout, "cmdOK (spoken)", "Russian buttons say OK, as Qt's own Russian buttons do"},
     {"ru", WindowId::frmthe2, "Label7", "a formula; Russian writes sin too"},
+    {"tr", WindowId::frmthe2, "Label7", "a formula; Turkish writes sin too"},
     {"*", WindowId::frmthe2, "Label10", "g and its unit: the raised 2 of the square stands where \"sec\" ends"},
     {"*", std::nullopt, "message title", "the program's name"},
     {"*", std::nullopt, "flight label", "t is the symbol of time in both"},
@@ -390,7 +391,7 @@ QStringList captionsThatDoNotFit(WindowId id, QWidget* form, QWidget* englishFor
     return problems;
 }
 
-const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru"};
+const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr"};
 
 } // namespace
 
@@ -435,6 +436,8 @@ void TranslationsTest::languageFollowsTheDesktop_data() {
                             << "Zakończ";
     QTest::newRow("Russian of Ukraine") << QStringList{"ru-UA"} << "ru"
                                         << "Выход";
+    QTest::newRow("Turkish") << QStringList{"tr-TR"} << "tr"
+                             << "Çıkış";
     QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "en"
                                            << "Exit";
     QTest::newRow("only languages it lacks") << QStringList{"sv-SE", "fi"} << "en"
@@ -476,6 +479,8 @@ void TranslationsTest::qtsOwnTextsFollow_data() {
                         << "Zaznacz wszystko";
     QTest::newRow("ru") << "ru"
                         << "Выделить всё";
+    QTest::newRow("tr") << "tr"
+                        << "Tümünü Seç";
 }
 
 void TranslationsTest::qtsOwnTextsFollow() {
@@ -552,6 +557,7 @@ void TranslationsTest::numbersKeepThePoint_data() {
     QTest::newRow("nl") << "nl" << QLocale(QLocale::Dutch, QLocale::Netherlands);
     QTest::newRow("pl") << "pl" << QLocale(QLocale::Polish, QLocale::Poland);
     QTest::newRow("ru") << "ru" << QLocale(QLocale::Russian, QLocale::Russia);
+    QTest::newRow("tr") << "tr" << QLocale(QLocale::Turkish, QLocale::Turkey);
 }
 
 // Field 2's time interval for its design values, as its box shows it after Start/Plot: 1/30 cut to
