@@ -75,6 +75,9 @@ const Same kSame[] = {
     {"*", WindowId::frmTheory1, "Label10", "g and its unit: the raised 2 of the square stands where \"sec\" ends"},
     {"*", WindowId::frmthe2, "Label2", "a formula; cos is written so in both"},
     {"de", WindowId::frmthe2, "Label7", "a formula; German writes sin too"},
+    {"*", WindowId::frmthe2, "Label10", "g and its unit: the raised 2 of the square stands where \"sec\" ends"},
+    {"*", std::nullopt, "message title", "the program's name"},
+    {"*", std::nullopt, "flight label", "t is the symbol of time in both"},
     {"fr", WindowId::frmWelcome, "Label5", "\"Version\" is the French word too"},
     {"fr", WindowId::frmAbout, "lblVersion", "\"Version\" is the French word too"},
     {"fr", WindowId::frmAbout, "cmdOK", "French buttons say OK, as Qt's own French buttons do"},
@@ -98,9 +101,6 @@ const Same kSame[] = {
     {"ru", WindowId::frmAbout, "cmdOK (spoken)", "Russian buttons say OK, as Qt's own Russian buttons do"},
     {"ru", WindowId::frmthe2, "Label7", "a formula; Russian writes sin too"},
     {"tr", WindowId::frmthe2, "Label7", "a formula; Turkish writes sin too"},
-    {"*", WindowId::frmthe2, "Label10", "g and its unit: the raised 2 of the square stands where \"sec\" ends"},
-    {"*", std::nullopt, "message title", "the program's name"},
-    {"*", std::nullopt, "flight label", "t is the symbol of time in both"},
 };
 // clang-format on
 
