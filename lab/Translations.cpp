@@ -37,11 +37,14 @@ QString installTranslators(QCoreApplication& app, const QStringList& languages) 
         // languages after it gets no translation at all, not the next one in its list.
         if (locale.language() == QLocale::English)
             break;
-        if (!install(app, locale, kOwnName, kOwnFolder))
+        const QTranslator* own = install(app, locale, kOwnName, kOwnFolder);
+        if (!own)
             continue;
-        // Without them the standard buttons and the boxes' context menus stay in English.
+        // Without them the standard buttons and the boxes' context menus stay in English, and an
+        // Arabic desktop gets no right-to-left layout: Qt's own translation is what sets it.
         install(app, locale, kQtName, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-        return QLocale::languageToCode(locale.language());
+        // The file's own language, so that "zh_CN" and "pt_BR" say which of their kind it is.
+        return own->language();
     }
     return QStringLiteral("en");
 }

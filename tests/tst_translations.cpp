@@ -70,11 +70,16 @@ const Same kSame[] = {
     {"*", WindowId::frmAbout, "lblLink", "a web address"},
     {"de", WindowId::frmAbout, "cmdOK", "German buttons say OK, as Qt's own German buttons do"},
     {"de", WindowId::frmAbout, "cmdOK (spoken)", "German buttons say OK, as Qt's own German buttons do"},
+    {"ja", WindowId::frmAbout, "cmdOK", "Japanese buttons say OK, as Qt's own Japanese buttons do"},
+    {"ja", WindowId::frmAbout, "cmdOK (spoken)", "Japanese buttons say OK, as Qt's own Japanese buttons do"},
     {"*", WindowId::frmTheory1, "Label2", "a formula"},
     {"*", WindowId::frmTheory1, "Label7", "a formula"},
     {"*", WindowId::frmTheory1, "Label10", "g and its unit: the raised 2 of the square stands where \"sec\" ends"},
     {"*", WindowId::frmthe2, "Label2", "a formula; cos is written so in both"},
     {"de", WindowId::frmthe2, "Label7", "a formula; German writes sin too"},
+    {"zh_CN", WindowId::frmthe2, "Label7", "a formula; Chinese schools write sin too"},
+    {"ja", WindowId::frmthe2, "Label7", "a formula; Japanese schools write sin too"},
+    {"ar", WindowId::frmthe2, "Label7", "a formula, written from the left in Latin letters as Arab schools write it"},
     {"*", WindowId::frmthe2, "Label10", "g and its unit: the raised 2 of the square stands where \"sec\" ends"},
     {"*", std::nullopt, "message title", "the program's name"},
     {"*", std::nullopt, "flight label", "t is the symbol of time in both"},
@@ -368,7 +373,7 @@ QStringList captionsThatDoNotFit(WindowId id, QWidget* form, QWidget* englishFor
     return problems;
 }
 
-const char* const kLanguages[] = {"de", "es"};
+const char* const kLanguages[] = {"de", "es", "zh_CN", "ja", "ar"};
 
 } // namespace
 
@@ -399,6 +404,17 @@ void TranslationsTest::languageFollowsTheDesktop_data() {
                                        << "Salir";
     QTest::newRow("a language it lacks, then Spanish") << QStringList{"fr-FR", "es-ES"} << "es"
                                                        << "Salir";
+    QTest::newRow("Chinese of China") << QStringList{"zh-CN"} << "zh_CN"
+                                      << "退出";
+    QTest::newRow("Chinese with its script named") << QStringList{"zh-Hans-CN"} << "zh_CN"
+                                                   << "退出";
+    // Traditional characters are another written language: the Simplified file is not theirs.
+    QTest::newRow("Chinese of Taiwan, which it lacks") << QStringList{"zh-TW"} << "en"
+                                                       << "Exit";
+    QTest::newRow("Japanese") << QStringList{"ja-JP"} << "ja"
+                              << "終了";
+    QTest::newRow("Arabic of Egypt") << QStringList{"ar-EG"} << "ar"
+                                     << "خروج";
     QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "en"
                                            << "Exit";
     QTest::newRow("only languages it lacks") << QStringList{"fr-FR", "it"} << "en"
@@ -428,6 +444,12 @@ void TranslationsTest::qtsOwnTextsFollow_data() {
                         << "Alles auswählen";
     QTest::newRow("es") << "es"
                         << "Seleccionar todo";
+    QTest::newRow("zh_CN") << "zh_CN"
+                           << "全选";
+    QTest::newRow("ja") << "ja"
+                        << "すべてを選択";
+    QTest::newRow("ar") << "ar"
+                        << "حدّد الكلّ";
 }
 
 void TranslationsTest::qtsOwnTextsFollow() {
@@ -498,6 +520,8 @@ void TranslationsTest::numbersKeepThePoint_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::newRow("de") << "de" << QLocale(QLocale::German, QLocale::Germany);
     QTest::newRow("es") << "es" << QLocale(QLocale::Spanish, QLocale::Spain);
+    // Egypt writes Arabic-Indic digits and the Arabic decimal separator.
+    QTest::newRow("ar") << "ar" << QLocale(QLocale::Arabic, QLocale::Egypt);
 }
 
 // Field 2's time interval for its design values, as its box shows it after Start/Plot: 1/30 cut to
@@ -514,7 +538,7 @@ void TranslationsTest::numbersKeepThePoint() {
     QFETCH(QString, language);
     QFETCH(QLocale, locale);
     const QString englishInterval = field2Interval();
-    // Both languages write a decimal comma; the boxes keep the point, whatever the desktop's locale.
+    // These locales write another decimal mark; the boxes keep the point, whatever the desktop's locale.
     const QLocale before;
     QLocale::setDefault(locale);
     const Language installed(language);
