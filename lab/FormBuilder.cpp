@@ -143,6 +143,16 @@ private:
     QWidget* frame_;
 };
 
+// Under a right-to-left language Qt turns widgets around. The windows' texts may follow, but not
+// what the lab measures with: a horizontal scroll bar would put its smallest value at the right
+// while its red line still starts at the left, and an option would move its round button to the
+// far end of its row, beyond the frame that holds it. These stay left to right, as the design
+// draws them; child positions are the design's in any direction, as the builder sets them itself.
+void keepDirectionOfMeaning(QWidget* w, Kind kind) {
+    if (kind == Kind::HScroll || kind == Kind::Option)
+        w->setLayoutDirection(Qt::LeftToRight);
+}
+
 } // namespace
 
 Control FormBuilder::translated(const Control& row) const {
@@ -169,6 +179,7 @@ void FormBuilder::build(std::span<const Control> rows) {
             continue;
         }
         QWidget* w = make(row, parent);
+        keepDirectionOfMeaning(w, row.kind);
         w->setObjectName(QLatin1String(row.name));
         w->setGeometry(toPixels(row.left, row.top, row.width, row.height));
         w->setFont(row.font.toFont());

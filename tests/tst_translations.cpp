@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QTest>
 
@@ -390,6 +391,8 @@ private slots:
     void textsOutsideTheWindowsAreTranslated();
     void numbersKeepThePoint_data();
     void numbersKeepThePoint();
+    void rightToLeftKeepsTheLabsGeometry_data();
+    void rightToLeftKeepsTheLabsGeometry();
 };
 
 void TranslationsTest::languageFollowsTheDesktop_data() {
@@ -552,6 +555,71 @@ void TranslationsTest::numbersKeepThePoint() {
     QCOMPARE(written, QStringLiteral("2.5"));
     QVERIFY(interval.contains(u'.'));
     QCOMPARE(interval, englishInterval);
+}
+
+// Where a field's controls lie: every widget but the labels, whose boxes grow with their captions.
+QMap<QString, QRect> controlPlaces(QWidget* form) {
+    QMap<QString, QRect> places;
+    for (const QWidget* w : form->findChildren<QWidget*>())
+        if (w->isVisibleTo(form) && !w->objectName().isEmpty() && !qobject_cast<const QLabel*>(w))
+            places.insert(w->objectName(), inWindow(w, form));
+    return places;
+}
+
+void TranslationsTest::rightToLeftKeepsTheLabsGeometry_data() {
+    QTest::addColumn<WindowId>("window");
+    QTest::addColumn<QString>("startPlot");
+    QTest::addColumn<QString>("crosshair"); // the red line the horizontal scroll bar moves
+    QTest::newRow("Field 1") << WindowId::frmField << "cmdStart"
+                             << "Line7";
+    QTest::newRow("Field 2") << WindowId::frmField2 << "Command1"
+                             << "Line2";
+}
+
+// Arabic lays the frame out from the right, but a field keeps the design's left-to-right geometry:
+// its controls where the design puts them, the crosshair moving
+// right as its scroll bar's value grows, and a plot on the very pixels it has in English.
+void TranslationsTest::rightToLeftKeepsTheLabsGeometry() {
+    QFETCH(WindowId, window);
+    QFETCH(QString, startPlot);
+    QFETCH(QString, crosshair);
+    Fixture english;
+    english.frame.open(window);
+    QWidget* englishForm = english.frame.form(window);
+    englishForm->findChild<QPushButton*>(startPlot)->click();
+    const QImage englishPlot = englishForm->findChild<lab::Surface*>()->drawing();
+
+    const Language installed(QStringLiteral("ar"));
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    Fixture arabic;
+    arabic.frame.open(window);
+    QWidget* form = arabic.frame.form(window);
+
+    const QList<QAction*> menu = arabic.frame.menuBar()->actions();
+    QVERIFY(menu.size() >= 2);
+    const QRect first = arabic.frame.menuBar()->actionGeometry(menu.first());
+    QVERIFY2(first.left() > arabic.frame.menuBar()->actionGeometry(menu.at(1)).right(),
+             "the menu bar's first entry is not at its right");
+    QVERIFY(first.right() > arabic.frame.menuBar()->width() / 2);
+
+    QCOMPARE(controlPlaces(form), controlPlaces(englishForm));
+
+    form->findChild<QPushButton*>(startPlot)->click();
+    QCOMPARE(form->findChild<lab::Surface*>()->drawing(), englishPlot);
+
+    // A click on the scroll bar's right arrow raises its value by one; each such click moves the
+    // line right.
+    auto* bar = form->findChild<QScrollBar*>(QStringLiteral("HScroll1"));
+    const lab::LineControl* line = form->findChild<lab::Surface*>()->line(crosshair);
+    const QPoint rightArrow(bar->width() - 3, bar->height() / 2);
+    const int value = bar->value();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, rightArrow);
+    QCOMPARE(bar->value(), value + 1);
+    const double x = line->p1().x();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, rightArrow);
+    QCOMPARE(bar->value(), value + 2);
+    QVERIFY2(line->p1().x() > x,
+             qPrintable(QStringLiteral("the line went from %1 to %2").arg(x).arg(line->p1().x())));
 }
 
 QTEST_MAIN(TranslationsTest)
