@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
 #include <limits>
@@ -62,12 +63,16 @@ QString withoutAccessKey(const QString& caption) {
 // A box one line high shows its caption on that line even where our face runs a little wider than
 // the face the box was measured for, reaching past the box if it must; taller boxes wrap their
 // caption inside their width and cut it at their height. Surface labels follow the same rule.
+// A caption laid out from the right starts at the box's right edge, so its box grows to the left.
 void keepOneLineCaptionsWhole(QLabel* label) {
     const int oneLine = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin() + 1;
     if (label->height() >= 2 * label->fontMetrics().height() || oneLine <= label->width())
         return;
     label->setWordWrap(false);
-    label->resize(oneLine, label->height());
+    const bool fromTheRight =
+        QStyle::visualAlignment(label->layoutDirection(), label->alignment()) & Qt::AlignRight;
+    label->setGeometry(fromTheRight ? label->geometry().right() + 1 - oneLine : label->x(), label->y(),
+                       oneLine, label->height());
 }
 
 // A scroll bar moved by 1 with the arrow keys along it, as by a click on its arrows.
@@ -143,13 +148,21 @@ private:
     QWidget* frame_;
 };
 
+bool hasRightToLeftLetters(const QString& text) {
+    return std::ranges::any_of(
+        text, [](QChar c) { return c.direction() == QChar::DirR || c.direction() == QChar::DirAL; });
+}
+
 // Under a right-to-left language Qt turns widgets around. The windows' texts may follow, but not
 // what the lab measures with: a horizontal scroll bar would put its smallest value at the right
 // while its red line still starts at the left, and an option would move its round button to the
 // far end of its row, beyond the frame that holds it. These stay left to right, as the design
-// draws them; child positions are the design's in any direction, as the builder sets them itself.
-void keepDirectionOfMeaning(QWidget* w, Kind kind) {
-    if (kind == Kind::HScroll || kind == Kind::Option)
+// draws them, and so does a label with no letters written from the right (a formula, whose raised
+// 2 stands where it ends, or a web address). Child positions are the design's in any direction, as
+// the builder sets them itself.
+void keepDirectionOfMeaning(QWidget* w, const Control& row) {
+    if (row.kind == Kind::HScroll || row.kind == Kind::Option ||
+        (row.kind == Kind::Label && !row.text.isEmpty() && !hasRightToLeftLetters(row.text)))
         w->setLayoutDirection(Qt::LeftToRight);
 }
 
@@ -179,7 +192,7 @@ void FormBuilder::build(std::span<const Control> rows) {
             continue;
         }
         QWidget* w = make(row, parent);
-        keepDirectionOfMeaning(w, row.kind);
+        keepDirectionOfMeaning(w, row);
         w->setObjectName(QLatin1String(row.name));
         w->setGeometry(toPixels(row.left, row.top, row.width, row.height));
         w->setFont(row.font.toFont());

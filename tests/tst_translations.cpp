@@ -236,15 +236,17 @@ QString oneLineProblem(const QString& name, const QString& text, const QFont& fo
 }
 
 // The opaque sibling stacked above a one-line label that hides part of its ink (a descender
-// reaching into the next label's box, say), or none.
-QString coveringSibling(const QLabel* label) {
-    const QFontMetrics metrics(label->font());
-    const QRect line = QStyle::alignedRect(Qt::LeftToRight, label->alignment(),
-                                           QSize(metrics.horizontalAdvance(label->text()), metrics.height()),
-                                           label->contentsRect());
-    const QRect ink = metrics.tightBoundingRect(label->text())
-                          .translated(line.left(), line.top() + metrics.ascent())
-                          .translated(label->pos());
+// reaching into the next label's box, say), or none. The ink is what the label draws, measured in
+// its own picture, so that a fallback face's own ascent and descent count as they are drawn.
+QString coveringSibling(QLabel* label) {
+    const QImage drawn = testsupport::grab(label);
+    const QRgb background = label->palette().color(label->backgroundRole()).rgb();
+    QRect ink;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixel(x, y) != background)
+                ink |= QRect(x, y, 1, 1);
+    ink.translate(label->pos());
     const QObjectList& stack = label->parentWidget()->children();
     for (qsizetype i = stack.indexOf(label) + 1; i < stack.size(); ++i) {
         const auto* above = qobject_cast<const QWidget*>(stack[i]);
@@ -326,8 +328,10 @@ QStringList captionsThatDoNotFit(WindowId id, QWidget* form, QWidget* englishFor
                 const bool coloured = label->autoFillBackground() &&
                                       label->palette().color(QPalette::Window) !=
                                           label->parentWidget()->palette().color(QPalette::Window);
-                const QString problem = oneLineProblem(name, label->text(), label->font(), label->alignment(),
-                                                       box, coloured, within, controls);
+                const QString problem =
+                    oneLineProblem(name, label->text(), label->font(),
+                                   QStyle::visualAlignment(label->layoutDirection(), label->alignment()), box,
+                                   coloured, within, controls);
                 if (!problem.isEmpty())
                     problems << problem;
                 // A label the builder left wrapping must lay its caption out on one line, as it draws it.
@@ -365,8 +369,10 @@ QStringList captionsThatDoNotFit(WindowId id, QWidget* form, QWidget* englishFor
                     .translated(at);
             const bool coloured =
                 label.back.isValid() && label.back != surface->palette().color(QPalette::Window);
-            const QString problem = oneLineProblem(label.name, label.caption, label.font, label.alignment,
-                                                   box, coloured, window, controls);
+            const QString problem =
+                oneLineProblem(label.name, label.caption, label.font,
+                               QStyle::visualAlignment(surface->layoutDirection(), label.alignment), box,
+                               coloured, window, controls);
             if (!problem.isEmpty())
                 problems << problem;
         }

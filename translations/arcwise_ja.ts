@@ -508,7 +508,7 @@ Without options it opens its windows on the desktop.</source>
     </message>
     <message>
         <source>x = the horizontal distance</source>
-        <translation>x = 水平距離</translation>
+        <translation>x = 水平位置</translation>
     </message>
     <message>
         <source>v = the velocity  at which the projectile is fired</source>
