@@ -235,10 +235,8 @@ QString oneLineProblem(const QString& name, const QString& text, const QFont& fo
     return {};
 }
 
-// The opaque sibling stacked above a one-line label that hides part of its ink (a descender
-// reaching into the next label's box, say), or none. The ink is what the label draws, measured in
-// its own picture, so that a fallback face's own ascent and descent count as they are drawn.
-QString coveringSibling(QLabel* label) {
+// Where a label draws its caption, in its own coordinates: every pixel not of its background.
+QRect inkOf(QLabel* label) {
     const QImage drawn = testsupport::grab(label);
     const QRgb background = label->palette().color(label->backgroundRole()).rgb();
     QRect ink;
@@ -246,7 +244,19 @@ QString coveringSibling(QLabel* label) {
         for (int x = 0; x < drawn.width(); ++x)
             if (drawn.pixel(x, y) != background)
                 ink |= QRect(x, y, 1, 1);
-    ink.translate(label->pos());
+    return ink;
+}
+
+// A label aligns its caption by the caption's own direction, not the window's.
+Qt::LayoutDirection textDirection(const QString& text) {
+    return text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
+// The opaque sibling stacked above a one-line label that hides part of its ink (a descender
+// reaching into the next label's box, say), or none. The ink is what the label draws, measured in
+// its own picture, so that a fallback face's own ascent and descent count as they are drawn.
+QString coveringSibling(QLabel* label) {
+    const QRect ink = inkOf(label).translated(label->pos());
     const QObjectList& stack = label->parentWidget()->children();
     for (qsizetype i = stack.indexOf(label) + 1; i < stack.size(); ++i) {
         const auto* above = qobject_cast<const QWidget*>(stack[i]);
@@ -330,8 +340,8 @@ QStringList captionsThatDoNotFit(WindowId id, QWidget* form, QWidget* englishFor
                                           label->parentWidget()->palette().color(QPalette::Window);
                 const QString problem =
                     oneLineProblem(name, label->text(), label->font(),
-                                   QStyle::visualAlignment(label->layoutDirection(), label->alignment()), box,
-                                   coloured, within, controls);
+                                   QStyle::visualAlignment(textDirection(label->text()), label->alignment()),
+                                   box, coloured, within, controls);
                 if (!problem.isEmpty())
                     problems << problem;
                 // A label the builder left wrapping must lay its caption out on one line, as it draws it.
@@ -609,6 +619,17 @@ void TranslationsTest::rightToLeftKeepsTheLabsGeometry() {
     QVERIFY(first.right() > arabic.frame.menuBar()->width() / 2);
 
     QCOMPARE(controlPlaces(form), controlPlaces(englishForm));
+    // A caption that needs more room than its box grows toward where it is read from, and stays
+    // inside the frame or window that holds it.
+    for (QLabel* label : form->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(form) || label->text().isEmpty())
+            continue;
+        const QWidget* holder = label->parentWidget();
+        const QRect inside = holder == form ? form->rect() : holder->rect().adjusted(2, 0, -2, -2);
+        QVERIFY2(inside.contains(inkOf(label).translated(label->pos())),
+                 qPrintable(QStringLiteral("%1 \"%2\" reaches out of %3")
+                                .arg(label->objectName(), label->text(), holder->objectName())));
+    }
 
     form->findChild<QPushButton*>(startPlot)->click();
     QCOMPARE(form->findChild<lab::Surface*>()->drawing(), englishPlot);
