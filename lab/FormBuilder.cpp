@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
 #include <limits>
@@ -62,12 +63,27 @@ QString withoutAccessKey(const QString& caption) {
 // A box one line high shows its caption on that line even where our face runs a little wider than
 // the face the box was measured for, reaching past the box if it must; taller boxes wrap their
 // caption inside their width and cut it at their height. Surface labels follow the same rule.
+// A caption written from the right (Arabic) is aligned by its own direction, so it starts at the
+// box's right edge: there its box grows to the left, and inside a frame it ends three pixels inside
+// the frame's right side, clear of its border, where a box measured for a left-aligned caption may
+// reach.
 void keepOneLineCaptionsWhole(QLabel* label) {
     const int oneLine = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin() + 1;
-    if (label->height() >= 2 * label->fontMetrics().height() || oneLine <= label->width())
+    if (label->height() >= 2 * label->fontMetrics().height())
         return;
-    label->setWordWrap(false);
-    label->resize(oneLine, label->height());
+    const bool fromTheRight = label->text().isRightToLeft() &&
+                              (QStyle::visualAlignment(Qt::RightToLeft, label->alignment()) & Qt::AlignRight);
+    QRect box = label->geometry();
+    if (fromTheRight && qobject_cast<QGroupBox*>(label->parentWidget()))
+        box.setRight(std::min(box.right(), label->parentWidget()->width() - 3));
+    if (oneLine > box.width()) {
+        label->setWordWrap(false);
+        if (fromTheRight)
+            box.setLeft(box.right() + 1 - oneLine);
+        else
+            box.setWidth(oneLine);
+    }
+    label->setGeometry(box);
 }
 
 // A scroll bar moved by 1 with the arrow keys along it, as by a click on its arrows.
@@ -143,6 +159,18 @@ private:
     QWidget* frame_;
 };
 
+// Under a right-to-left language Qt turns widgets around. The windows' texts may follow, but not
+// what the lab measures with: a horizontal scroll bar would put its smallest value at the right
+// while its red line still starts at the left, and an option would move its round button to the
+// far end of its row, beyond the frame that holds it. These stay left to right, as the design
+// draws them. Child positions are the design's in any direction, as the builder sets them itself,
+// and a label aligns its caption by the caption's own direction, so a formula still ends where its
+// raised 2 stands.
+void keepDirectionOfMeaning(QWidget* w, Kind kind) {
+    if (kind == Kind::HScroll || kind == Kind::Option)
+        w->setLayoutDirection(Qt::LeftToRight);
+}
+
 } // namespace
 
 Control FormBuilder::translated(const Control& row) const {
@@ -169,6 +197,7 @@ void FormBuilder::build(std::span<const Control> rows) {
             continue;
         }
         QWidget* w = make(row, parent);
+        keepDirectionOfMeaning(w, row.kind);
         w->setObjectName(QLatin1String(row.name));
         w->setGeometry(toPixels(row.left, row.top, row.width, row.height));
         w->setFont(row.font.toFont());

@@ -40,9 +40,10 @@ QString installTranslators(QCoreApplication& app, const QStringList& languages) 
         const QTranslator* own = install(app, locale, kOwnName, kOwnFolder);
         if (!own)
             continue;
-        // Without them the standard buttons and the boxes' context menus stay in English.
+        // Without them the standard buttons and the boxes' context menus stay in English, and an
+        // Arabic desktop gets no right-to-left layout: Qt's own translation is what sets it.
         install(app, locale, kQtName, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-        // The file's own language: "pt_BR" where one country's words were written down.
+        // The file's own language, so that "zh_CN" and "pt_BR" say which of their kind it is.
         return own->language();
     }
     return QStringLiteral("en");

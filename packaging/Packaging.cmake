@@ -32,8 +32,12 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ARCWISE_HOME_PAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
 # On a Wayland desktop Qt needs its Wayland platform plugin; without it the windows go through X11.
-# Qt's own translations of its standard buttons and boxes serve a desktop in German or Spanish.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
+# Qt's own translations of its standard buttons and boxes serve a desktop in another language, and
+# tell Qt to lay the windows out from right to left under Arabic. The fonts write Chinese and
+# Japanese, and Arabic; recommended, not required: a desktop in a Latin language has no use for
+# them, and without them the program still starts and shows what its other fonts can.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+  "qt6-wayland, qt6-translations-l10n, fonts-wqy-microhei | fonts-noto-cjk, fonts-noto-ui-core")
 
 # Debian's changelog of this native package and its copyright file, in the package's doc folder.
 set(arcwise_debian_dir "${PROJECT_BINARY_DIR}/packaging/debian")

@@ -64,6 +64,19 @@ void tst_command_line::program_answers_without_display_data() {
                                     << "arcwise: Unknown option 'frobnicate'\\.\\n\\n" + kUsage + ".*";
     QTest::newRow("stray argument") << QStringList{"field1"} << QStringList{} << 1 << QString()
                                     << "arcwise: Unexpected argument 'field1'\\.\\n\\n" + kUsage + ".*";
+    // The desktop's language, from LANGUAGE or from the locale, as a desktop sets them.
+    QTest::newRow("stray argument, LANGUAGE=zh_CN")
+        << QStringList{"field1"} << QStringList{"LANGUAGE=zh_CN"} << 1 << QString()
+        << QStringLiteral("arcwise: 意外的参数“field1”。\\n.*");
+    QTest::newRow("stray argument, LANG=zh_CN.UTF-8")
+        << QStringList{"field1"} << QStringList{"LANG=zh_CN.UTF-8"} << 1 << QString()
+        << QStringLiteral("arcwise: 意外的参数“field1”。\\n.*");
+    QTest::newRow("stray argument, LANGUAGE=ja:en")
+        << QStringList{"field1"} << QStringList{"LANGUAGE=ja:en"} << 1 << QString()
+        << QStringLiteral("arcwise: 予期しない引数「field1」です。\\n.*");
+    QTest::newRow("stray argument, LC_ALL=ar_EG.UTF-8")
+        << QStringList{"field1"} << QStringList{"LC_ALL=ar_EG.UTF-8"} << 1 << QString()
+        << QStringLiteral("arcwise: معامل غير متوقع «field1».\\n.*");
     QTest::newRow("no display at all")
         << QStringList{} << QStringList{} << 1 << QString() << QRegularExpression::escape(kNoDisplay);
     QTest::newRow("-platform xcb, no display") << QStringList{"-platform", "xcb"} << QStringList{} << 1

@@ -6,6 +6,7 @@
 #include <InstructionWindows.h>
 #include <MDIForm1.h>
 #include <ShellWindows.h>
+#include <Translations.h>
 #include <frmField.h>
 #include <frmField2.h>
 #include <frmInstruction.h>
@@ -394,15 +395,22 @@ void InstructionsTest::exponentLabelsMakeSquares_data() {
     QTest::addColumn<QString>("base");
     QTest::addColumn<QString>("exponent");
     QTest::addColumn<bool>("raised");
-    const auto square = [](const char* row, WindowId id, const char* base, const char* exponent,
-                           bool raised) {
-        QTest::newRow(row) << id << QString::fromLatin1(base) << QString::fromLatin1(exponent) << raised;
-    };
-    square("frmTheory1 y = 1/2 gt squared", WindowId::frmTheory1, "Label7", "Label8", true);
-    square("frmTheory1 m/sec squared", WindowId::frmTheory1, "Label10", "Label12", true);
-    // This window's formula keeps its "2" on its own line, at the formula's top.
-    square("frmthe2 gt squared on the line", WindowId::frmthe2, "Label7", "Label8", false);
-    square("frmthe2 m/sec squared", WindowId::frmthe2, "Label10", "Label12", true);
+    QTest::addColumn<QString>("language"); // empty: English
+    // Arabic lays the window out from the right, but a formula still reads from the left and ends
+    // where its 2 stands.
+    for (const char* language : {"", "ar"}) {
+        const auto square = [language](const char* row, WindowId id, const char* base, const char* exponent,
+                                       bool raised) {
+            QTest::addRow("%s%s%s", row, *language ? " in " : "", language)
+                << id << QString::fromLatin1(base) << QString::fromLatin1(exponent) << raised
+                << QString::fromLatin1(language);
+        };
+        square("frmTheory1 y = 1/2 gt squared", WindowId::frmTheory1, "Label7", "Label8", true);
+        square("frmTheory1 m/sec squared", WindowId::frmTheory1, "Label10", "Label12", true);
+        // This window's formula keeps its "2" on its own line, at the formula's top.
+        square("frmthe2 gt squared on the line", WindowId::frmthe2, "Label7", "Label8", false);
+        square("frmthe2 m/sec squared", WindowId::frmthe2, "Label10", "Label12", true);
+    }
 }
 
 void InstructionsTest::exponentLabelsMakeSquares() {
@@ -410,6 +418,14 @@ void InstructionsTest::exponentLabelsMakeSquares() {
     QFETCH(QString, base);
     QFETCH(QString, exponent);
     QFETCH(bool, raised);
+    QFETCH(QString, language);
+    struct Language {
+        explicit Language(const QString& code) {
+            if (!code.isEmpty())
+                QCOMPARE(lab::installTranslators(*QCoreApplication::instance(), {code}), code);
+        }
+        ~Language() { lab::removeTranslators(*QCoreApplication::instance()); }
+    } installed(language);
     Frame f;
     f.open(id);
     auto* form = f.window(id);

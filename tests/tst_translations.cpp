@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QTest>
 
@@ -70,11 +71,16 @@ const Same kSame[] = {
     {"*", WindowId::frmAbout, "lblLink", "a web address"},
     {"de", WindowId::frmAbout, "cmdOK", "German buttons say OK, as Qt's own German buttons do"},
     {"de", WindowId::frmAbout, "cmdOK (spoken)", "German buttons say OK, as Qt's own German buttons do"},
+    {"ja", WindowId::frmAbout, "cmdOK", "Japanese buttons say OK, as Qt's own Japanese buttons do"},
+    {"ja", WindowId::frmAbout, "cmdOK (spoken)", "Japanese buttons say OK, as Qt's own Japanese buttons do"},
     {"*", WindowId::frmTheory1, "Label2", "a formula"},
     {"*", WindowId::frmTheory1, "Label7", "a formula"},
     {"*", WindowId::frmTheory1, "Label10", "g and its unit: the raised 2 of the square stands where \"sec\" ends"},
     {"*", WindowId::frmthe2, "Label2", "a formula; cos is written so in both"},
     {"de", WindowId::frmthe2, "Label7", "a formula; German writes sin too"},
+    {"zh_CN", WindowId::frmthe2, "Label7", "a formula; Chinese schools write sin too"},
+    {"ja", WindowId::frmthe2, "Label7", "a formula; Japanese schools write sin too"},
+    {"ar", WindowId::frmthe2, "Label7", "a formula, written from the left in Latin letters as Arab schools write it"},
     {"*", WindowId::frmthe2, "Label10", "g and its unit: the raised 2 of the square stands where \"sec\" ends"},
     {"*", std::nullopt, "message title", "the program's name"},
     {"*", std::nullopt, "flight label", "t is the symbol of time in both"},
@@ -252,16 +258,28 @@ QString oneLineProblem(const QString& name, const QString& text, const QFont& fo
     return {};
 }
 
+// Where a label draws its caption, in its own coordinates: every pixel not of its background.
+QRect inkOf(QLabel* label) {
+    const QImage drawn = testsupport::grab(label);
+    const QRgb background = label->palette().color(label->backgroundRole()).rgb();
+    QRect ink;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixel(x, y) != background)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// A label aligns its caption by the caption's own direction, not the window's.
+Qt::LayoutDirection textDirection(const QString& text) {
+    return text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
 // The opaque sibling stacked above a one-line label that hides part of its ink (a descender
-// reaching into the next label's box, say), or none.
-QString coveringSibling(const QLabel* label) {
-    const QFontMetrics metrics(label->font());
-    const QRect line = QStyle::alignedRect(Qt::LeftToRight, label->alignment(),
-                                           QSize(metrics.horizontalAdvance(label->text()), metrics.height()),
-                                           label->contentsRect());
-    const QRect ink = metrics.tightBoundingRect(label->text())
-                          .translated(line.left(), line.top() + metrics.ascent())
-                          .translated(label->pos());
+// reaching into the next label's box, say), or none. The ink is what the label draws, measured in
+// its own picture, so that a fallback face's own ascent and descent count as they are drawn.
+QString coveringSibling(QLabel* label) {
+    const QRect ink = inkOf(label).translated(label->pos());
     const QObjectList& stack = label->parentWidget()->children();
     for (qsizetype i = stack.indexOf(label) + 1; i < stack.size(); ++i) {
         const auto* above = qobject_cast<const QWidget*>(stack[i]);
@@ -343,8 +361,10 @@ QStringList captionsThatDoNotFit(WindowId id, QWidget* form, QWidget* englishFor
                 const bool coloured = label->autoFillBackground() &&
                                       label->palette().color(QPalette::Window) !=
                                           label->parentWidget()->palette().color(QPalette::Window);
-                const QString problem = oneLineProblem(name, label->text(), label->font(), label->alignment(),
-                                                       box, coloured, within, controls);
+                const QString problem =
+                    oneLineProblem(name, label->text(), label->font(),
+                                   QStyle::visualAlignment(textDirection(label->text()), label->alignment()),
+                                   box, coloured, within, controls);
                 if (!problem.isEmpty())
                     problems << problem;
                 // A label the builder left wrapping must lay its caption out on one line, as it draws it.
@@ -382,8 +402,10 @@ QStringList captionsThatDoNotFit(WindowId id, QWidget* form, QWidget* englishFor
                     .translated(at);
             const bool coloured =
                 label.back.isValid() && label.back != surface->palette().color(QPalette::Window);
-            const QString problem = oneLineProblem(label.name, label.caption, label.font, label.alignment,
-                                                   box, coloured, window, controls);
+            const QString problem =
+                oneLineProblem(label.name, label.caption, label.font,
+                               QStyle::visualAlignment(surface->layoutDirection(), label.alignment), box,
+                               coloured, window, controls);
             if (!problem.isEmpty())
                 problems << problem;
         }
@@ -391,7 +413,7 @@ QStringList captionsThatDoNotFit(WindowId id, QWidget* form, QWidget* englishFor
     return problems;
 }
 
-const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr"};
+const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar"};
 
 } // namespace
 
@@ -408,6 +430,8 @@ private slots:
     void textsOutsideTheWindowsAreTranslated();
     void numbersKeepThePoint_data();
     void numbersKeepThePoint();
+    void rightToLeftKeepsTheLabsGeometry_data();
+    void rightToLeftKeepsTheLabsGeometry();
 };
 
 void TranslationsTest::languageFollowsTheDesktop_data() {
@@ -438,6 +462,17 @@ void TranslationsTest::languageFollowsTheDesktop_data() {
                                         << "Выход";
     QTest::newRow("Turkish") << QStringList{"tr-TR"} << "tr"
                              << "Çıkış";
+    QTest::newRow("Chinese of China") << QStringList{"zh-CN"} << "zh_CN"
+                                      << "退出";
+    QTest::newRow("Chinese with its script named") << QStringList{"zh-Hans-CN"} << "zh_CN"
+                                                   << "退出";
+    // Traditional characters are another written language: the Simplified file is not theirs.
+    QTest::newRow("Chinese of Taiwan, which it lacks") << QStringList{"zh-TW"} << "en"
+                                                       << "Exit";
+    QTest::newRow("Japanese") << QStringList{"ja-JP"} << "ja"
+                              << "終了";
+    QTest::newRow("Arabic of Egypt") << QStringList{"ar-EG"} << "ar"
+                                     << "خروج";
     QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "en"
                                            << "Exit";
     QTest::newRow("only languages it lacks") << QStringList{"sv-SE", "fi"} << "en"
@@ -481,6 +516,12 @@ void TranslationsTest::qtsOwnTextsFollow_data() {
                         << "Выделить всё";
     QTest::newRow("tr") << "tr"
                         << "Tümünü Seç";
+    QTest::newRow("zh_CN") << "zh_CN"
+                           << "全选";
+    QTest::newRow("ja") << "ja"
+                        << "すべてを選択";
+    QTest::newRow("ar") << "ar"
+                        << "حدّد الكلّ";
 }
 
 void TranslationsTest::qtsOwnTextsFollow() {
@@ -558,6 +599,8 @@ void TranslationsTest::numbersKeepThePoint_data() {
     QTest::newRow("pl") << "pl" << QLocale(QLocale::Polish, QLocale::Poland);
     QTest::newRow("ru") << "ru" << QLocale(QLocale::Russian, QLocale::Russia);
     QTest::newRow("tr") << "tr" << QLocale(QLocale::Turkish, QLocale::Turkey);
+    // Egypt writes Arabic-Indic digits and the Arabic decimal separator.
+    QTest::newRow("ar") << "ar" << QLocale(QLocale::Arabic, QLocale::Egypt);
 }
 
 // Field 2's time interval for its design values, as its box shows it after Start/Plot: 1/30 cut to
@@ -574,8 +617,7 @@ void TranslationsTest::numbersKeepThePoint() {
     QFETCH(QString, language);
     QFETCH(QLocale, locale);
     const QString englishInterval = field2Interval();
-    // Every one of these languages writes a decimal comma; the boxes keep the point, whatever the
-    // desktop's locale.
+    // These locales write another decimal mark; the boxes keep the point, whatever the desktop's locale.
     const QLocale before;
     QLocale::setDefault(locale);
     const Language installed(language);
@@ -589,6 +631,82 @@ void TranslationsTest::numbersKeepThePoint() {
     QCOMPARE(written, QStringLiteral("2.5"));
     QVERIFY(interval.contains(u'.'));
     QCOMPARE(interval, englishInterval);
+}
+
+// Where a field's controls lie: every widget but the labels, whose boxes grow with their captions.
+QMap<QString, QRect> controlPlaces(QWidget* form) {
+    QMap<QString, QRect> places;
+    for (const QWidget* w : form->findChildren<QWidget*>())
+        if (w->isVisibleTo(form) && !w->objectName().isEmpty() && !qobject_cast<const QLabel*>(w))
+            places.insert(w->objectName(), inWindow(w, form));
+    return places;
+}
+
+void TranslationsTest::rightToLeftKeepsTheLabsGeometry_data() {
+    QTest::addColumn<WindowId>("window");
+    QTest::addColumn<QString>("startPlot");
+    QTest::addColumn<QString>("crosshair"); // the red line the horizontal scroll bar moves
+    QTest::newRow("Field 1") << WindowId::frmField << "cmdStart"
+                             << "Line7";
+    QTest::newRow("Field 2") << WindowId::frmField2 << "Command1"
+                             << "Line2";
+}
+
+// Arabic lays the frame out from the right, but a field keeps the design's left-to-right geometry:
+// its controls where the design puts them, the crosshair moving
+// right as its scroll bar's value grows, and a plot on the very pixels it has in English.
+void TranslationsTest::rightToLeftKeepsTheLabsGeometry() {
+    QFETCH(WindowId, window);
+    QFETCH(QString, startPlot);
+    QFETCH(QString, crosshair);
+    Fixture english;
+    english.frame.open(window);
+    QWidget* englishForm = english.frame.form(window);
+    englishForm->findChild<QPushButton*>(startPlot)->click();
+    const QImage englishPlot = englishForm->findChild<lab::Surface*>()->drawing();
+
+    const Language installed(QStringLiteral("ar"));
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    Fixture arabic;
+    arabic.frame.open(window);
+    QWidget* form = arabic.frame.form(window);
+
+    const QList<QAction*> menu = arabic.frame.menuBar()->actions();
+    QVERIFY(menu.size() >= 2);
+    const QRect first = arabic.frame.menuBar()->actionGeometry(menu.first());
+    QVERIFY2(first.left() > arabic.frame.menuBar()->actionGeometry(menu.at(1)).right(),
+             "the menu bar's first entry is not at its right");
+    QVERIFY(first.right() > arabic.frame.menuBar()->width() / 2);
+
+    QCOMPARE(controlPlaces(form), controlPlaces(englishForm));
+    // A caption that needs more room than its box grows toward where it is read from, and stays
+    // inside the frame or window that holds it.
+    for (QLabel* label : form->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(form) || label->text().isEmpty())
+            continue;
+        const QWidget* holder = label->parentWidget();
+        const QRect inside = holder == form ? form->rect() : holder->rect().adjusted(2, 0, -2, -2);
+        QVERIFY2(inside.contains(inkOf(label).translated(label->pos())),
+                 qPrintable(QStringLiteral("%1 \"%2\" reaches out of %3")
+                                .arg(label->objectName(), label->text(), holder->objectName())));
+    }
+
+    form->findChild<QPushButton*>(startPlot)->click();
+    QCOMPARE(form->findChild<lab::Surface*>()->drawing(), englishPlot);
+
+    // A click on the scroll bar's right arrow raises its value by one; each such click moves the
+    // line right.
+    auto* bar = form->findChild<QScrollBar*>(QStringLiteral("HScroll1"));
+    const lab::LineControl* line = form->findChild<lab::Surface*>()->line(crosshair);
+    const QPoint rightArrow(bar->width() - 3, bar->height() / 2);
+    const int value = bar->value();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, rightArrow);
+    QCOMPARE(bar->value(), value + 1);
+    const double x = line->p1().x();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, rightArrow);
+    QCOMPARE(bar->value(), value + 2);
+    QVERIFY2(line->p1().x() > x,
+             qPrintable(QStringLiteral("the line went from %1 to %2").arg(x).arg(line->p1().x())));
 }
 
 QTEST_MAIN(TranslationsTest)

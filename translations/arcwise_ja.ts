@@ -1,0 +1,657 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show the windows through the Qt platform plugin &lt;name&gt;, such as xcb, wayland or offscreen.</source>
+        <translation>Qt のプラットフォームプラグイン &lt;name&gt;（xcb、wayland、offscreen など）でウィンドウを表示します。</translation>
+    </message>
+    <message>
+        <source>Lay the windows out from right to left.</source>
+        <translation>ウィンドウを右から左に配置します。</translation>
+    </message>
+    <message>
+        <source>Arcwise, a laboratory for the flight of projectiles under gravity.
+Without options it opens its windows on the desktop.</source>
+        <translation>Arcwise：重力のもとで投げられた物体の運動を調べる実験室です。
+オプションを付けなければ、デスクトップにウィンドウを開きます。</translation>
+    </message>
+    <message>
+        <source>Print this help and exit.</source>
+        <translation>このヘルプを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Print the program&apos;s name and version and exit.</source>
+        <translation>プログラムの名前とバージョンを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>予期しない引数「%1」です。</translation>
+    </message>
+    <message>
+        <source>there is no display to show the windows on: set DISPLAY for X11 or WAYLAND_DISPLAY for Wayland, or choose another Qt platform with QT_QPA_PLATFORM.</source>
+        <translation>ウィンドウを表示するディスプレイがありません。X11 なら DISPLAY を、Wayland なら WAYLAND_DISPLAY を設定するか、QT_QPA_PLATFORM で別の Qt プラットフォームを選んでください。</translation>
+    </message>
+    <message>
+        <source>the display could not be reached to show the windows on: check DISPLAY for X11 or WAYLAND_DISPLAY for Wayland, or choose another Qt platform with QT_QPA_PLATFORM.</source>
+        <translation>ウィンドウを表示するディスプレイに接続できません。X11 なら DISPLAY を、Wayland なら WAYLAND_DISPLAY を確認するか、QT_QPA_PLATFORM で別の Qt プラットフォームを選んでください。</translation>
+    </message>
+</context>
+<context>
+    <name>field1::frmField</name>
+    <message>
+        <source>Start/Plot</source>
+        <translation>プロット</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>消去</translation>
+    </message>
+    <message>
+        <source>New Problem</source>
+        <translation>新しい問題</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>解答</translation>
+    </message>
+    <message>
+        <source>Time(sec)</source>
+        <translation>時間(s)</translation>
+    </message>
+    <message>
+        <source>Y Magnifier</source>
+        <translation>Y 倍率</translation>
+    </message>
+    <message>
+        <source>Velocity(m/sec)</source>
+        <translation>速さ(m/s)</translation>
+    </message>
+    <message>
+        <source>Time Interval</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>Vertical Scale</source>
+        <translation>鉛直目盛</translation>
+    </message>
+    <message>
+        <source>Floor Adjust</source>
+        <translation>床の高さ</translation>
+    </message>
+    <message>
+        <source>Horizontal Scale</source>
+        <translation>水平目盛</translation>
+    </message>
+    <message>
+        <source>Motion Types</source>
+        <translation>運動の種類</translation>
+    </message>
+    <message>
+        <source>Vertical Only</source>
+        <translation>鉛直のみ</translation>
+    </message>
+    <message>
+        <source>Horizontal Only</source>
+        <translation>水平のみ</translation>
+    </message>
+    <message>
+        <source>Horizontal and Vertical</source>
+        <translation>水平と鉛直</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>H-Dist.(m)</source>
+        <translation>水平距離(m)</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>目盛</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>解答</translation>
+    </message>
+    <message>
+        <source>V-Dist.(m)</source>
+        <translation>落下距離(m)</translation>
+    </message>
+    <message>
+        <source>Horizontal distance line</source>
+        <translation>水平距離の測定線</translation>
+    </message>
+    <message>
+        <source>Vertical distance line</source>
+        <translation>落下距離の測定線</translation>
+    </message>
+    <message>
+        <source>Floor line</source>
+        <translation>床の線</translation>
+    </message>
+    <message>
+        <source>Field1</source>
+        <translation>フィールド 1</translation>
+    </message>
+    <message>
+        <source>Projectile Equations</source>
+        <translation>放物運動の式</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>練習問題</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>field2::Trajectory</name>
+    <message>
+        <source>t=</source>
+        <extracomment>The symbol of the time and its equals sign, before a time in seconds on the plot.</extracomment>
+        <translation>t=</translation>
+    </message>
+</context>
+<context>
+    <name>field2::frmField2</name>
+    <message>
+        <source>Start/Plot</source>
+        <translation>プロット</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>消去</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>New Problem</source>
+        <translation>新しい問題</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>解答</translation>
+    </message>
+    <message>
+        <source>Horizontal Scale</source>
+        <translation>水平目盛</translation>
+    </message>
+    <message>
+        <source>Vertical Scale</source>
+        <translation>鉛直目盛</translation>
+    </message>
+    <message>
+        <source>Time Interval</source>
+        <translation>間隔番号</translation>
+    </message>
+    <message>
+        <source>Display Options</source>
+        <translation>表示の選択</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Interval Only</source>
+        <translation>間隔のみ</translation>
+    </message>
+    <message>
+        <source>Time Only</source>
+        <translation>時間のみ</translation>
+    </message>
+    <message>
+        <source>Time/Interval</source>
+        <translation>時間/間隔</translation>
+    </message>
+    <message>
+        <source>Motion Types</source>
+        <translation>運動の種類</translation>
+    </message>
+    <message>
+        <source>Vertical Only</source>
+        <translation>鉛直のみ</translation>
+    </message>
+    <message>
+        <source>Horizontal and Vertical</source>
+        <translation>水平と鉛直</translation>
+    </message>
+    <message>
+        <source>Horizontal Only</source>
+        <translation>水平のみ</translation>
+    </message>
+    <message>
+        <source>H-Dist.(m)</source>
+        <translation>水平(m)</translation>
+    </message>
+    <message>
+        <source>V-Dist.(m)</source>
+        <translation>高さ(m)</translation>
+    </message>
+    <message>
+        <source>Adjustments</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Angle(degrees)</source>
+        <translation>角度(度)</translation>
+    </message>
+    <message>
+        <source>Velocity(m/s)</source>
+        <translation>初速度(m/s)</translation>
+    </message>
+    <message>
+        <source>Time Intervals</source>
+        <translation>間隔の数</translation>
+    </message>
+    <message>
+        <source>Time Int.(sec)</source>
+        <translation>間隔(s)</translation>
+    </message>
+    <message>
+        <source>Magnifiers</source>
+        <translation>倍率</translation>
+    </message>
+    <message>
+        <source>H-Direction</source>
+        <translation>水平方向</translation>
+    </message>
+    <message>
+        <source>V-Direction</source>
+        <translation>鉛直方向</translation>
+    </message>
+    <message>
+        <source>Horizontal crosshair position</source>
+        <translation>十字線の水平位置</translation>
+    </message>
+    <message>
+        <source>Vertical crosshair position</source>
+        <translation>十字線の鉛直位置</translation>
+    </message>
+    <message>
+        <source>Field2</source>
+        <translation>フィールド 2</translation>
+    </message>
+    <message>
+        <source>Projectile Equations</source>
+        <translation>放物運動の式</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>練習問題</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>instructions::frmHelp2</name>
+    <message>
+        <source>1. Field 1 represents a projectile fired in the horizontal position from the top of an elevation. Its motion in the horizontal direction is determined only by its horizontal velocity. Its  motion in the vertical direction is determined by the law of gravity. The combination of these two motions produce its trajectory.</source>
+        <translation>1. フィールド 1 は水平投射です。物体を高い所から水平に投げ出します。水平方向の運動は水平方向の速度だけで決まり、鉛直方向の運動は重力で決まります。この二つの運動を合わせたものが物体の軌道になります。</translation>
+    </message>
+    <message>
+        <source>2.Movememt of the horizontal and vertical red lines is controlled by the two slides. The position of the projectile is displayed. You can determine the accuracty of your measurement by clicking on the Answer button</source>
+        <translation>2. 水平と鉛直の赤い線は二つのスライダーで動かします。物体の位置が表示されます。「解答」ボタンを押すと、測定がどれだけ正確かを確かめられます。</translation>
+    </message>
+    <message>
+        <source>3.The Start/Plot button is used to display the position of the projectile. You may plot the horizontal motion only, the vertical motion only, or the combination of the horizontal and vertical motions.</source>
+        <translation>3. 「プロット」ボタンで物体の位置を描きます。水平の運動だけ、鉛直の運動だけ、または両方を合わせた運動を描けます。</translation>
+    </message>
+    <message>
+        <source>4. If the plot is erased while you are moving the red lines, it can be re-plotted using the Plot button. </source>
+        <translation>4. 赤い線を動かしている間に図が消えたら、「プロット」ボタンでもう一度描けます。</translation>
+    </message>
+    <message>
+        <source>5. Use the CLEAR button to clear the plot in preparation for a next plot. Use the Reset button to return to the original values of the instructional sample.</source>
+        <translation>5. 「消去」ボタンで図を消して次のプロットに備えます。「リセット」ボタンで例の最初の値に戻ります。</translation>
+    </message>
+    <message>
+        <source>6. To determine the exact  position Answer, use the interval option and plot the projectile. Enter the interval value in the Time Interval space and then click the Answer button to see the results.</source>
+        <translation>6. 正確な位置を知るには「時間」を選んでプロットします。「時刻」の欄に時刻を入れて「解答」ボタンを押すと結果が出ます。</translation>
+    </message>
+    <message>
+        <source>7. The floor position (black line) can be adjusted using the far right slide.</source>
+        <translation>7. 床の位置（黒い線）はいちばん右のスライダーで調節します。</translation>
+    </message>
+    <message>
+        <source>Help 2 - Field 1 Information</source>
+        <translation>ヘルプ 2 - フィールド 1 の説明</translation>
+    </message>
+</context>
+<context>
+    <name>instructions::frmHelp4</name>
+    <message>
+        <source>1. Click the New Problem button when you have mastered the use of the various tools on Field 1. This will give you a new projectile</source>
+        <translation>1. フィールド 1 の道具の使い方に慣れたら「新しい問題」ボタンを押します。新しい物体が出題されます。</translation>
+    </message>
+    <message>
+        <source>2. Adjust the time and Y-Magnifier so that the trajectory fills the whole field. Raise or lower the floor so that the last position of the projectile shows the projectile resting on the floor.</source>
+        <translation>2. 時間と Y 倍率（小数は 0.5 のように点で書く）を調節して、軌道がフィールド全体に広がるようにします。床を上げ下げして、物体の最後の位置が床の上に来るようにします。</translation>
+    </message>
+    <message>
+        <source>3. Select one picture of the motion. Move the horizontal and vertical Red lines until they intersect the picture at the center.</source>
+        <translation>3. 運動の点を一つ選び、水平と鉛直の赤い線をその点の中心で交わるまで動かします。</translation>
+    </message>
+    <message>
+        <source>4. Determine the time interval and put that value in the Time Interval box.</source>
+        <translation>4. 時刻を求めて、その値を「時刻」の欄に入れます。</translation>
+    </message>
+    <message>
+        <source>5. Click the Answer button to see the exact location of the projectile for the selected time interval.</source>
+        <translation>5. 「解答」ボタンを押すと、その時刻での物体の正確な位置が表示されます。</translation>
+    </message>
+    <message>
+        <source>Help Exercises</source>
+        <translation>ヘルプ：練習問題</translation>
+    </message>
+</context>
+<context>
+    <name>instructions::frmHelp5</name>
+    <message>
+        <source>1. Field 2 represents a projectile fired at an angle. Its motion in the horizontal direction is determined only by its horizontal velocity. Its motion in the vertical direction is determined by the law of gravity. The combination of these two motions produce its trajectory.</source>
+        <translation>1. フィールド 2 は斜方投射です。物体を斜め上向きに投げ出します。水平方向の運動は水平方向の速度だけで決まり、鉛直方向の運動は重力で決まります。この二つの運動を合わせたものが物体の軌道になります。</translation>
+    </message>
+    <message>
+        <source>2.Movememt of the horizontal and vertical red lines is controlled by the two slides. The position of the projectile is displayed. You can determine the accuracty of your measurement by clicking on the Answer button</source>
+        <translation>2. 水平と鉛直の赤い線は二つのスライダーで動かします。物体の位置が表示されます。「解答」ボタンを押すと、測定がどれだけ正確かを確かめられます。</translation>
+    </message>
+    <message>
+        <source>3.The Start/Plot  button is used to display the position of the projectile. You may plot the horizontal motion only, the vertical motion only, or the combination of the horizontal and vertical motions.</source>
+        <translation>3. 「プロット」ボタンで物体の位置を描きます。水平の運動だけ、鉛直の運動だけ、または両方を合わせた運動を描けます。</translation>
+    </message>
+    <message>
+        <source>4. If the graph is erased while you are moving the red lines, it can be re-plotted using the Start/Plot button. </source>
+        <translation>4. 赤い線を動かしている間に図が消えたら、「プロット」ボタンでもう一度描けます。</translation>
+    </message>
+    <message>
+        <source>5. Use the CLEAR button to clear the plot in preparation for a next plot. Use the Reset button to return to the original values of the sample.</source>
+        <translation>5. 「消去」ボタンで図を消して次のプロットに備えます。「リセット」ボタンで例の最初の値に戻ります。</translation>
+    </message>
+    <message>
+        <source>6. To determine the exact  position values, use the interval option and plot the projectile. Enter  the interval value in the Time Interval space and then click the Answer button to see the results.</source>
+        <translation>6. 正確な位置を知るには、間隔を表示する選択肢でプロットします。「間隔番号」の欄に間隔の番号を入れて「解答」ボタンを押すと結果が出ます。</translation>
+    </message>
+    <message>
+        <source>7. The horizontal and vertical amplifiers can be used to adjust the position of the trajectory on the screen. </source>
+        <translation>7. 水平方向と鉛直方向の倍率（小数は 0.5 のように点で書く）で、画面上の軌道の位置を調節できます。</translation>
+    </message>
+    <message>
+        <source>Help5 - Field 2 Information</source>
+        <translation>ヘルプ 5 - フィールド 2 の説明</translation>
+    </message>
+</context>
+<context>
+    <name>instructions::frmHelp6</name>
+    <message>
+        <source>1. Click the New Problem button when you have mastered the use of the various tools on Field 2. This will give you a new projectile</source>
+        <translation>1. フィールド 2 の道具の使い方に慣れたら「新しい問題」ボタンを押します。新しい物体が出題されます。</translation>
+    </message>
+    <message>
+        <source>2. Adjust the time  intervals and XY-Magnifier so that the trajectory fills the whole field. </source>
+        <translation>2. 間隔の数と倍率を調節して、軌道がフィールド全体に広がるようにします。</translation>
+    </message>
+    <message>
+        <source>3.Select a picture of the trajectory. Move the horizontal and vertical Red lines until they intersect the picture at the center</source>
+        <translation>3. 軌道の点を一つ選び、水平と鉛直の赤い線をその点の中心で交わるまで動かします。</translation>
+    </message>
+    <message>
+        <source>4. Determine the time interval and enter that value in the Time Interval box.</source>
+        <translation>4. 間隔の番号を求めて、その値を「間隔番号」の欄に入れます。</translation>
+    </message>
+    <message>
+        <source>5. Click the Answer button to see the exact location of the projectile for the selected time interval.</source>
+        <translation>5. 「解答」ボタンを押すと、その間隔での物体の正確な位置が表示されます。</translation>
+    </message>
+    <message>
+        <source>Note: You may have to use decimal values such as 0.15 or 0.2 for the XY Magnifiers when the velocity values are very large.</source>
+        <translation>注意：速度がとても大きいときは、倍率に 0.15 や 0.2 のような小数（点で書く）が必要になることがあります。</translation>
+    </message>
+    <message>
+        <source>Help Exercises</source>
+        <translation>ヘルプ：練習問題</translation>
+    </message>
+</context>
+<context>
+    <name>instructions::frmInstruction</name>
+    <message>
+        <source>Exit</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>instructions::frmTheory1</name>
+    <message>
+        <source>1. The horizontal position of the projectile is determined by the horizontal velocity. The equation of motion is:  </source>
+        <translation>1. 物体の水平方向の位置は水平方向の速度で決まります。運動の式は次のとおりです。</translation>
+    </message>
+    <message>
+        <source>x = vt</source>
+        <translation>x = vt</translation>
+    </message>
+    <message>
+        <source>x = the horizontal distance</source>
+        <translation>x = 水平距離</translation>
+    </message>
+    <message>
+        <source>v = the horizontal velocity</source>
+        <translation>v = 水平方向の初速度</translation>
+    </message>
+    <message>
+        <source>t = time</source>
+        <translation>t = 時間</translation>
+    </message>
+    <message>
+        <source>2. The vertical position of the projectile is determine by the vertical velocity. This in turn is determined soley by the force of gravity. The equation of motion is:</source>
+        <translation>2. 物体の鉛直方向の位置は鉛直方向の速度で決まり、その速度は重力だけで決まります。運動の式は次のとおりです。</translation>
+    </message>
+    <message>
+        <source>y = 1/2 gt</source>
+        <extracomment>A formula: keep its width, since a raised &quot;2&quot; stands where it ends.</extracomment>
+        <translation>y = 1/2 gt</translation>
+    </message>
+    <message>
+        <source>y = the vertical distance</source>
+        <translation>y = 落下距離</translation>
+    </message>
+    <message>
+        <source>g = 9.8 m/sec</source>
+        <extracomment>A formula: keep its width, since a raised &quot;2&quot; stands where it ends.</extracomment>
+        <translation>g = 9.8 m/sec</translation>
+    </message>
+    <message>
+        <source>3. The combination of these two motions produces the equation of the path of flight which is a parabolic function.</source>
+        <translation>3. 二つの運動を合わせると軌道の式が得られます。軌道は放物線です。</translation>
+    </message>
+    <message>
+        <source>Projectile Euqations</source>
+        <translation>放物運動の式</translation>
+    </message>
+</context>
+<context>
+    <name>instructions::frmthe2</name>
+    <message>
+        <source>1. The horizontal position of the projectile is determined by the horizontal velocity. The equation of motion is:  </source>
+        <translation>1. 物体の水平方向の位置は水平方向の速度で決まります。運動の式は次のとおりです。</translation>
+    </message>
+    <message>
+        <source>x = (vcosA)t</source>
+        <translation>x = (vcosA)t</translation>
+    </message>
+    <message>
+        <source>x = the horizontal distance</source>
+        <translation>x = 水平位置</translation>
+    </message>
+    <message>
+        <source>v = the velocity  at which the projectile is fired</source>
+        <translation>v = 投げ出したときの初速度</translation>
+    </message>
+    <message>
+        <source>vcosA = the horizontal velocity</source>
+        <translation>vcosA = 初速度の水平成分</translation>
+    </message>
+    <message>
+        <source>A = the initial angle of elevation of the projectile</source>
+        <translation>A = 投げ出す角度</translation>
+    </message>
+    <message>
+        <source>t = time</source>
+        <translation>t = 時間</translation>
+    </message>
+    <message>
+        <source>2. The vertical position of the projectile is determine by the vertical velocity. This in turn is determined  by the initial vertical velocity and force of gravity. The equation of motion is:</source>
+        <translation>2. 物体の鉛直方向の位置は鉛直方向の速度で決まり、その速度は鉛直方向の初速度と重力で決まります。運動の式は次のとおりです。</translation>
+    </message>
+    <message>
+        <source>y = (vsinA)t -1/2 gt</source>
+        <extracomment>A formula: keep its width, since a raised &quot;2&quot; stands where it ends.</extracomment>
+        <translation>y = (vsinA)t -1/2 gt</translation>
+    </message>
+    <message>
+        <source>y = the vertical distance</source>
+        <translation>y = 高さ</translation>
+    </message>
+    <message>
+        <source>vsinA = the initial vertical  velocity</source>
+        <translation>vsinA = 初速度の鉛直成分</translation>
+    </message>
+    <message>
+        <source>g = 9.8 m/sec</source>
+        <extracomment>A formula: keep its width, since a raised &quot;2&quot; stands where it ends.</extracomment>
+        <translation>g = 9.8 m/sec</translation>
+    </message>
+    <message>
+        <source>3. The combination of these two motions produces the equation of the path of flight which is a parabolic function.</source>
+        <translation>3. 二つの運動を合わせると軌道の式が得られます。軌道は放物線です。</translation>
+    </message>
+    <message>
+        <source>Projectile Equations</source>
+        <translation>放物運動の式</translation>
+    </message>
+</context>
+<context>
+    <name>lab::Program</name>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <extracomment>%1, %2 and %3 are the major, minor and revision numbers.</extracomment>
+        <translation>バージョン %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>shell::MDIForm1</name>
+    <message>
+        <source>MDIForm1</source>
+        <extracomment>The main window&apos;s own name, in its title bar.</extracomment>
+        <translation>MDIForm1</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Field 1</source>
+        <translation>フィールド 1</translation>
+    </message>
+    <message>
+        <source>Field 2</source>
+        <translation>フィールド 2</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>このプログラムについて</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+</context>
+<context>
+    <name>shell::SysInfo</name>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>現在システム情報を取得できません</translation>
+    </message>
+</context>
+<context>
+    <name>shell::frmAbout</name>
+    <message>
+        <source>This program may be copied freely for teaching, but not sold.</source>
+        <translation>このプログラムは授業のために自由に複製できますが、販売はできません。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>システム情報(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>%1 について</translation>
+    </message>
+</context>
+<context>
+    <name>shell::frmWelcome</name>
+    <message>
+        <source>Welcome</source>
+        <translation>ようこそ</translation>
+    </message>
+</context>
+<context>
+    <name>shell::frmhelp</name>
+    <message>
+        <source>Help 1 -- General Information</source>
+        <translation>ヘルプ 1 -- 概要</translation>
+    </message>
+    <message>
+        <source>2. Select either the Demonstration or the Practice session.</source>
+        <translation>2. 実演か練習のどちらかを選んでください。</translation>
+    </message>
+    <message>
+        <source>3. Other software is available at:  </source>
+        <translation>3. ほかのソフトウェアはこちら：</translation>
+    </message>
+    <message>
+        <source>4. This program was designed by Pellmore</source>
+        <translation>4. このプログラムは Pellmore が設計しました</translation>
+    </message>
+    <message>
+        <source>5. Direct all questions to:</source>
+        <translation>5. ご質問は次の宛先へ：</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+</TS>
