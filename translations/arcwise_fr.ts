@@ -213,7 +213,7 @@ Sans option, il ouvre ses fenêtres sur le bureau.</translation>
     </message>
     <message>
         <source>None</source>
-        <translation>Aucun</translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>Interval Only</source>

@@ -110,7 +110,7 @@ Bez opcji otwiera swoje okna na pulpicie.</translation>
     </message>
     <message>
         <source>None</source>
-        <translation>Nic</translation>
+        <translation>Brak</translation>
     </message>
     <message>
         <source>Time</source>
@@ -213,7 +213,7 @@ Bez opcji otwiera swoje okna na pulpicie.</translation>
     </message>
     <message>
         <source>None</source>
-        <translation>Nic</translation>
+        <translation>Brak</translation>
     </message>
     <message>
         <source>Interval Only</source>

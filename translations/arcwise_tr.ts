@@ -394,7 +394,7 @@ Seçenek verilmezse pencerelerini masaüstünde açar.</translation>
     </message>
     <message>
         <source>5. Use the CLEAR button to clear the plot in preparation for a next plot. Use the Reset button to return to the original values of the sample.</source>
-        <translation>5. Bir sonraki çizime hazırlık olarak çizimi “Temizle” düğmesiyle silin. Örneğin başlangıç değerlerine dönmek için “Sıfırla” düğmesini kullanın.</translation>
+        <translation>5. Bir sonraki çizime hazırlık olarak çizimi “Temizle” düğmesiyle silin. Örnekteki başlangıç değerlerine dönmek için “Sıfırla” düğmesini kullanın.</translation>
     </message>
     <message>
         <source>6. To determine the exact  position values, use the interval option and plot the projectile. Enter  the interval value in the Time Interval space and then click the Answer button to see the results.</source>
