@@ -114,8 +114,14 @@ void MDIForm1::showForm(ChildForm* form) {
         const QSize client = form->designClientSize();
         form->setFixedSize(lab::toPixelsRounded(client.width()), lab::toPixelsRounded(client.height()));
         sub->show();
+        // The area places a window before it takes its full size, and the size grows to the right:
+        // laid out from the right (Arabic), the window keeps the right edge it was placed at,
+        // rather than reaching out of the area.
+        const int placedRight = sub->geometry().right();
         sub->adjustSize();
         sub->setFixedSize(sub->size());
+        if (sub->isRightToLeft())
+            sub->move(placedRight + 1 - sub->width(), sub->y());
     }
     lastGeometry_.insert(sub, sub->geometry());
 }

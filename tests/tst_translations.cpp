@@ -25,6 +25,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -432,6 +433,8 @@ private slots:
     void numbersKeepThePoint();
     void rightToLeftKeepsTheLabsGeometry_data();
     void rightToLeftKeepsTheLabsGeometry();
+    void aWindowOfItsOwnSizeOpensInsideTheFrame_data();
+    void aWindowOfItsOwnSizeOpensInsideTheFrame();
 };
 
 void TranslationsTest::languageFollowsTheDesktop_data() {
@@ -707,6 +710,34 @@ void TranslationsTest::rightToLeftKeepsTheLabsGeometry() {
     QCOMPARE(bar->value(), value + 2);
     QVERIFY2(line->p1().x() > x,
              qPrintable(QStringLiteral("the line went from %1 to %2").arg(x).arg(line->p1().x())));
+}
+
+void TranslationsTest::aWindowOfItsOwnSizeOpensInsideTheFrame_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("fromTheRight");
+    QTest::newRow("English") << "en" << false;
+    QTest::newRow("Arabic") << "ar" << true;
+}
+
+// The About window keeps its design size instead of filling the frame: it opens whole inside the
+// frame's area, in the corner its language reads from.
+void TranslationsTest::aWindowOfItsOwnSizeOpensInsideTheFrame() {
+    QFETCH(QString, language);
+    QFETCH(bool, fromTheRight);
+    const Language installed(language);
+    Fixture f;
+    f.frame.open(WindowId::frmAbout);
+    const QWidget* area = f.frame.findChild<QMdiArea*>()->viewport();
+    const QWidget* window = f.frame.form(WindowId::frmAbout)->parentWidget(); // its sub-window
+    const QRect placed(window->mapTo(area, QPoint(0, 0)), window->size());
+    QVERIFY2(area->rect().contains(placed),
+             qPrintable(QStringLiteral("the window lies at %1,%2 %3x%4 in an area %5 wide")
+                            .arg(placed.x())
+                            .arg(placed.y())
+                            .arg(placed.width())
+                            .arg(placed.height())
+                            .arg(area->width())));
+    QCOMPARE(placed.center().x() > area->width() / 2, fromTheRight);
 }
 
 QTEST_MAIN(TranslationsTest)
