@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QRect>
+
 namespace shell {
 class MDIForm1;
 }
 
 namespace field2 {
+// The area the window's design covers, twips: its controls and its lines.
+QRect designExtent();
 // Registers Field 2 with the frame.
 void registerWindows(shell::MDIForm1& frame);
 } // namespace field2
