@@ -148,6 +148,8 @@ const LineRow kLines[] = {
 
 } // namespace
 
+std::span<const lab::Control> designRows() { return kControls; }
+
 QRect designExtent() {
     QRect extent = lab::designExtent(kControls);
     for (const LineRow& row : kLines)

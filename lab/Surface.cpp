@@ -36,7 +36,7 @@ void LineControl::move(QPointF p1, QPointF p2) {
 QRect LineControl::strip() const {
     // The pixels the line covers, with one pixel to spare on each side for the pen's rounding.
     const QRectF r = QRectF(pixelPoint(p1_), pixelPoint(p2_)).normalized();
-    const int margin = 1 + int(zoomedPixels(width_) / 2);
+    const int margin = 1 + int(std::max(1.0, zoomedPixels(width_)) / 2);
     return r.toAlignedRect().adjusted(-margin, -margin, margin + 1, margin + 1);
 }
 
@@ -214,7 +214,8 @@ void Surface::paintEvent(QPaintEvent* event) {
         p.restore();
     }
     for (const LineControl& line : lines_) {
-        p.setPen(QPen(line.color(), zoomedPixels(line.width()), Qt::SolidLine, Qt::FlatCap));
+        // A line keeps at least one whole pixel, so that it stays sharp below 100 %.
+        p.setPen(QPen(line.color(), std::max(1.0, zoomedPixels(line.width())), Qt::SolidLine, Qt::FlatCap));
         p.drawLine(pixelPoint(line.p1()), pixelPoint(line.p2()));
     }
     const qreal dpr = layer_.devicePixelRatio();
