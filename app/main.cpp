@@ -41,7 +41,8 @@ int main(int argc, char* argv[]) {
         QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight) + menuBar.sizeHint().height();
     const QRect fields = field1::designExtent().united(field2::designExtent());
     lab::setZoomPercent(shell::startZoomPercent(zoom, screen ? screen->availableGeometry().size() : QSize(),
-                                                frameHeight, QSizeF(fields.right() + 1, fields.bottom() + 1)));
+                                                frameHeight,
+                                                QSizeF(fields.right() + 1, fields.bottom() + 1)));
 
     lab::Program program;
     shell::MDIForm1 frame(program);

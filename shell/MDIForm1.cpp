@@ -5,8 +5,8 @@
 #include <Style.h>
 #include <Twips.h>
 
-#include <QCloseEvent>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMdiArea>

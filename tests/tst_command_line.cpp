@@ -69,10 +69,11 @@ void tst_command_line::program_answers_without_display_data() {
     QTest::newRow("stray argument") << QStringList{"field1"} << QStringList{} << 1 << QString()
                                     << "arcwise: Unexpected argument 'field1'\\.\\n\\n" + kUsage + ".*";
     QTest::newRow("--zoom abc") << QStringList{"--zoom", "abc"} << QStringList{} << 1 << QString()
-                                << "arcwise: The zoom 'abc' is neither a percentage nor \"fit\"\\.\\n\\n" + kUsage +
-                                       ".*";
+                                << "arcwise: The zoom 'abc' is neither a percentage nor \"fit\"\\.\\n\\n" +
+                                       kUsage + ".*";
     QTest::newRow("--help names --zoom")
-        << QStringList{"--help"} << QStringList{} << 0 << "Usage: .*-v, --version.*--zoom <percent> .*Ctrl\\+Plus.*-platform.*" << QString();
+        << QStringList{"--help"} << QStringList{} << 0
+        << "Usage: .*-v, --version.*--zoom <percent> .*Ctrl\\+Plus.*-platform.*" << QString();
     QTest::newRow("no display at all")
         << QStringList{} << QStringList{} << 1 << QString() << QRegularExpression::escape(kNoDisplay);
     QTest::newRow("-platform xcb, no display") << QStringList{"-platform", "xcb"} << QStringList{} << 1
@@ -200,12 +201,14 @@ void tst_command_line::zoom_option_data() {
     QTest::newRow("--zoom=67") << QStringList{"--zoom=67"} << fullHd << true << 67;
     QTest::newRow("--zoom 12.5 goes to 50") << QStringList{"--zoom", "12.5"} << fullHd << true << 50;
     QTest::newRow("--zoom 400 goes to 300") << QStringList{"--zoom", "400"} << fullHd << true << 300;
-    QTest::newRow("the last --zoom counts") << QStringList{"--zoom", "200", "--zoom", "90"} << fullHd << true
-                                           << 90;
+    QTest::newRow("the last --zoom counts")
+        << QStringList{"--zoom", "200", "--zoom", "90"} << fullHd << true << 90;
     QTest::newRow("--zoom fit on 1920x1080") << QStringList{"--zoom", "fit"} << fullHd << true << 150;
     // 1280 pixels wide: 125 % needs 1222, 150 % needs 1466.
-    QTest::newRow("--zoom fit on 1280x1024") << QStringList{"--zoom", "fit"} << QSize(1280, 1024) << true << 125;
-    QTest::newRow("--zoom fit on 1024x768") << QStringList{"--zoom", "fit"} << QSize(1024, 768) << true << 100;
+    QTest::newRow("--zoom fit on 1280x1024")
+        << QStringList{"--zoom", "fit"} << QSize(1280, 1024) << true << 125;
+    QTest::newRow("--zoom fit on 1024x768")
+        << QStringList{"--zoom", "fit"} << QSize(1024, 768) << true << 100;
     QTest::newRow("--zoom abc") << QStringList{"--zoom", "abc"} << fullHd << false << 0;
     QTest::newRow("--zoom nan") << QStringList{"--zoom", "nan"} << fullHd << false << 0;
     QTest::newRow("--zoom Fit") << QStringList{"--zoom", "Fit"} << fullHd << false << 0;

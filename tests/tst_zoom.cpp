@@ -76,10 +76,10 @@ std::vector<std::pair<QPointF, QColor>> field2Dots() {
     return dots;
 }
 
-const FieldCase kField1{WindowId::frmField, field1::designRows, field1Dots, "cmdStart", "Text8", "Command2",
-                        "Command4"};
-const FieldCase kField2{WindowId::frmField2, field2::designRows, field2Dots, "Command1", "Text11", "Command5",
-                        "Command4"};
+const FieldCase kField1{WindowId::frmField, field1::designRows, field1Dots, "cmdStart", "Text8",
+                        "Command2",         "Command4"};
+const FieldCase kField2{WindowId::frmField2, field2::designRows, field2Dots, "Command1", "Text11",
+                        "Command5",          "Command4"};
 
 // Twips to pixels at a zoom, worked out here rather than through the program's conversion.
 double at(int percent, double twips) { return twips * percent / 100.0 / 15.0; }
@@ -89,7 +89,8 @@ double at(int percent, double twips) { return twips * percent / 100.0 / 15.0; }
 // edge, so that a dot drawn at its 100 % size in a zoomed window is not taken for one.
 bool dotShows(const QImage& image, int percent, QPointF centre, QColor ink) {
     const QPoint ring(qFloor(at(percent, centre.x() + 45)), qFloor(at(percent, centre.y())));
-    const QPoint beyond(qFloor(at(percent, centre.x())), qFloor(at(percent, centre.y()) - 9 * percent / 100.0));
+    const QPoint beyond(qFloor(at(percent, centre.x())),
+                        qFloor(at(percent, centre.y()) - 9 * percent / 100.0));
     // At the small steps the pen is a pixel or two wide and the ring's pixels are partly covered.
     const auto inked = [&](QPoint at) {
         const QColor c = image.pixelColor(at);
@@ -155,9 +156,9 @@ QStringList captionsOnOneLine(QWidget* form) {
         if (auto* label = qobject_cast<QLabel*>(w)) {
             const QFontMetrics metrics(label->font());
             const QRect room(0, 0, label->contentsRect().width(), 1 << 20);
-            if (!label->text().isEmpty() && (!label->wordWrap() ||
-                                             metrics.boundingRect(room, Qt::TextWordWrap, label->text()).height() <=
-                                                 metrics.boundingRect(room, 0, label->text()).height()))
+            if (!label->text().isEmpty() &&
+                (!label->wordWrap() || metrics.boundingRect(room, Qt::TextWordWrap, label->text()).height() <=
+                                           metrics.boundingRect(room, 0, label->text()).height()))
                 whole << label->objectName();
         } else if (captionNeeds(w) > 0 && captionNeeds(w) <= w->width()) {
             whole << w->objectName();
@@ -229,7 +230,8 @@ void ZoomTest::fieldsAtEveryStep() {
         }
         const QStringList zoomed = captionsOnOneLine(form);
         for (const QString& name : atHundred)
-            QVERIFY2(zoomed.contains(name), qPrintable(name + QStringLiteral(" no longer keeps to one line")));
+            QVERIFY2(zoomed.contains(name),
+                     qPrintable(name + QStringLiteral(" no longer keeps to one line")));
     }
 
     const Outcome hundred = exercise(100, field);
@@ -290,9 +292,8 @@ void ZoomTest::keys_data() {
     const struct {
         const char* name;
         WindowId id;
-    } windows[] = {{"Field 1", WindowId::frmField},
-                   {"exercises", WindowId::frmHelp4},
-                   {"About", WindowId::frmAbout}};
+    } windows[] = {
+        {"Field 1", WindowId::frmField}, {"exercises", WindowId::frmHelp4}, {"About", WindowId::frmAbout}};
     for (const auto& w : windows) {
         const int id = int(w.id);
         QTest::addRow("%s: Ctrl+Plus from 100 %%", w.name) << id << 100 << int(Qt::Key_Plus) << ctrl << 110;
@@ -302,9 +303,8 @@ void ZoomTest::keys_data() {
         QTest::addRow("%s: Ctrl+Plus at 300 %%", w.name) << id << 300 << int(Qt::Key_Plus) << ctrl << 300;
         QTest::addRow("%s: Ctrl+Minus at 50 %%", w.name) << id << 50 << int(Qt::Key_Minus) << ctrl << 50;
     }
-    QTest::newRow("keypad plus in Field 1")
-        << int(WindowId::frmField) << 125 << int(Qt::Key_Plus) << int(Qt::ControlModifier | Qt::KeypadModifier)
-        << 150;
+    QTest::newRow("keypad plus in Field 1") << int(WindowId::frmField) << 125 << int(Qt::Key_Plus)
+                                            << int(Qt::ControlModifier | Qt::KeypadModifier) << 150;
     QTest::newRow("plain Minus in a box types it")
         << int(WindowId::frmField) << 100 << int(Qt::Key_Minus) << int(Qt::NoModifier) << 100;
 }
