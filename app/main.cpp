@@ -35,10 +35,11 @@ int main(int argc, char* argv[]) {
     // Zoom "fit" shows both fields whole inside the frame: the screen's available area less the
     // frame's title bar and menu bar.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    QMenuBar menuBar;
-    menuBar.addAction(QStringLiteral("Help"));
-    const int frameHeight =
-        QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight) + menuBar.sizeHint().height();
+    const int frameHeight = [] {
+        QMenuBar menuBar;
+        menuBar.addAction(QStringLiteral("Help"));
+        return QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight) + menuBar.sizeHint().height();
+    }();
     const QRect fields = field1::designExtent().united(field2::designExtent());
     lab::setZoomPercent(shell::startZoomPercent(zoom, screen ? screen->availableGeometry().size() : QSize(),
                                                 frameHeight,

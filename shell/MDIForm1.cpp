@@ -127,6 +127,7 @@ void MDIForm1::showForm(ChildForm* form) {
     if (form->opensMaximized()) {
         sub->showMaximized();
     } else {
+        fitDesignSize(form, nullptr);
         sub->show();
         fitDesignSize(form, sub);
     }
@@ -136,6 +137,8 @@ void MDIForm1::showForm(ChildForm* form) {
 void MDIForm1::fitDesignSize(ChildForm* form, QMdiSubWindow* sub) {
     const QSize client = form->designClientSize();
     form->setFixedSize(lab::toPixelsRounded(client.width()), lab::toPixelsRounded(client.height()));
+    if (!sub)
+        return;
     sub->setMinimumSize(0, 0);
     sub->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     sub->adjustSize();

@@ -78,6 +78,7 @@ private:
     void closeAll();
     QMdiSubWindow* subWindowOf(const ChildForm* form) const;
     void tellUncovered(const QRegion& areaRegion, const ChildForm* except);
+    // Fixes a design-sized form at its design size at the zoom, and its shown window around it.
     void fitDesignSize(ChildForm* form, QMdiSubWindow* sub);
     void zoomMenuBar();
 
