@@ -10,13 +10,17 @@
 #include <Twips.h>
 
 #include <QApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
 
 #include <optional>
 
 int main(int argc, char* argv[]) {
     // Read before QApplication exists: --help and --version need no display, and without one
     // QApplication would abort.
-    if (const std::optional<int> status = shell::answerCommandLine(argc, argv))
+    shell::StartZoom zoom;
+    if (const std::optional<int> status = shell::answerCommandLine(argc, argv, zoom))
         return *status;
 
     std::optional<shell::WindowSystemStart> start(std::in_place, argv[0]);
@@ -27,6 +31,19 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("example.pellmore.Arcwise"));
     QApplication::setStyle(lab::makeStyle());
     lab::installFontSubstitutions();
+
+    // Zoom "fit" shows both fields whole inside the frame: the screen's available area less the
+    // frame's title bar and menu bar.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int frameHeight = [] {
+        QMenuBar menuBar;
+        menuBar.addAction(QStringLiteral("Help"));
+        return QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight) + menuBar.sizeHint().height();
+    }();
+    const QRect fields = field1::designExtent().united(field2::designExtent());
+    lab::setZoomPercent(shell::startZoomPercent(zoom, screen ? screen->availableGeometry().size() : QSize(),
+                                                frameHeight,
+                                                QSizeF(fields.right() + 1, fields.bottom() + 1)));
 
     lab::Program program;
     shell::MDIForm1 frame(program);

@@ -114,6 +114,22 @@ private slots:
             paintNow(field);
         }
     }
+
+    // Ctrl+Plus with Field 1 open after a plot: the field laid out again at the next step, painted.
+    // Each round goes one step in and one step out again, so it is two zoom changes.
+    void zoomInAndOutWithField1Open() {
+        lab::Program program;
+        auto frame = startFrame(program);
+        frame->mnuField1->trigger();
+        auto* field = frame->formAs<field1::frmField>(shell::WindowId::frmField);
+        field->cmdStart->click();
+        QBENCHMARK {
+            frame->setZoom(110);
+            paintNow(field);
+            frame->setZoom(100);
+            paintNow(field);
+        }
+    }
 };
 
 int main(int argc, char* argv[]) {

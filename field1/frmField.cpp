@@ -1,5 +1,7 @@
 #include "frmField.h"
 
+#include "Field1Windows.h"
+
 #include "Trajectory1.h"
 
 #include <FormBuilder.h>
@@ -146,11 +148,20 @@ const LineRow kLines[] = {
 
 } // namespace
 
+std::span<const lab::Control> designRows() { return kControls; }
+
+QRect designExtent() {
+    QRect extent = lab::designExtent(kControls);
+    for (const LineRow& row : kLines)
+        extent |= QRectF(row.from, row.to).normalized().toAlignedRect();
+    return extent;
+}
+
 frmField::frmField(shell::MDIForm1& owner, lab::Program& program)
     : ChildForm(owner, WindowId::frmField), program_(program) {
     setWindowTitle(tr("Field1"));
     surface = new lab::Surface(this);
-    surface->setFont(lab::FontSpec{12, true}.toFont());
+    surface->setPrintFont(lab::FontSpec{12, true});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(surface);

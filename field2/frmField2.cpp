@@ -1,5 +1,7 @@
 #include "frmField2.h"
 
+#include "Field2Windows.h"
+
 #include "NewProblem.h"
 #include "Trajectory2.h"
 
@@ -155,11 +157,20 @@ const LineRow kLines[] = {
 
 } // namespace
 
+std::span<const lab::Control> designRows() { return kControls; }
+
+QRect designExtent() {
+    QRect extent = lab::designExtent(kControls);
+    for (const LineRow& row : kLines)
+        extent |= QRectF(row.from, row.to).normalized().toAlignedRect();
+    return extent;
+}
+
 frmField2::frmField2(shell::MDIForm1& owner, lab::Program& program)
     : ChildForm(owner, WindowId::frmField2), program_(program) {
     setWindowTitle(tr("Field2"));
     surface = new lab::Surface(this);
-    surface->setFont(kFont.toFont());
+    surface->setPrintFont(kFont);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(surface);

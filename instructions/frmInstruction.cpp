@@ -53,15 +53,10 @@ frmInstruction::frmInstruction(shell::MDIForm1& owner, const InstructionDesign& 
     lab::FormBuilder form(this, design.context);
     form.build(rows);
 
+    fitLabels();
     std::vector<const LabelRow*> byNumber;
-    for (const LabelRow& row : design.labels) {
-        auto* l = form.get<QLabel>(row.name);
-        // The boxes were sized for another face. Where the face in use wraps a caption onto more
-        // lines than its box holds (the DejaVu fallback does, Liberation Sans does not), the box
-        // grows downward just far enough; left, top and width stay as designed.
-        l->resize(l->width(), fittedHeight(*l, l->height()));
+    for (const LabelRow& row : design.labels)
         byNumber.push_back(&row);
-    }
     std::stable_sort(byNumber.begin(), byNumber.end(), [](const LabelRow* a, const LabelRow* b) {
         return labelNumber(a->name) < labelNumber(b->name);
     });
@@ -70,6 +65,21 @@ frmInstruction::frmInstruction(shell::MDIForm1& owner, const InstructionDesign& 
 
     mnuExit = menuEntry("mnuExit", tr("Exit"));
     connect(mnuExit, &QAction::triggered, this, &frmInstruction::mnuExit_Click);
+}
+
+void frmInstruction::fitLabels() {
+    for (const LabelRow& row : design_.labels) {
+        // The boxes were sized for another face. Where the face in use wraps a caption onto more
+        // lines than its box holds (the DejaVu fallback does, Liberation Sans does not), the box
+        // grows downward just far enough; left, top and width stay as designed.
+        QLabel* l = label(row.name);
+        l->resize(l->width(), fittedHeight(*l, l->height()));
+    }
+}
+
+void frmInstruction::applyZoom() {
+    ChildForm::applyZoom();
+    fitLabels();
 }
 
 QLabel* frmInstruction::label(const char* name) const { return findChild<QLabel*>(QLatin1String(name)); }

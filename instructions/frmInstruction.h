@@ -22,9 +22,14 @@ public:
 
     QLabel* label(const char* name) const;
 
+    void applyZoom() override;
+
     QAction* mnuExit;
 
 private:
+    // Grows the labels whose captions need more lines than their design boxes hold.
+    void fitLabels();
+
     const InstructionDesign& design_;
 };
 

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -15,6 +16,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <vector>
 
 namespace lab {
 
@@ -173,6 +176,97 @@ void keepDirectionOfMeaning(QWidget* w, Kind kind) {
 
 } // namespace
 
+// What a root was built from: each widget with its row, kept for laying the root out again at
+// another zoom.
+class DesignRows : public QObject {
+public:
+    explicit DesignRows(QWidget* root) : QObject(root), root_(root) {}
+
+    struct Entry {
+        QPointer<QWidget> widget;
+        Control row;
+        bool placeOnly = false;
+    };
+    std::vector<Entry> entries;
+    std::optional<FontSpec> rootFont;
+
+    void apply() const {
+        if (rootFont)
+            root_->setFont(rootFont->toFont());
+        for (const Entry& entry : entries) {
+            QWidget* w = entry.widget;
+            if (!w)
+                continue;
+            const Control& row = entry.row;
+            if (entry.placeOnly) {
+                w->move(toPixelsRounded(row.left), toPixelsRounded(row.top));
+                continue;
+            }
+            w->setGeometry(toPixels(row.left, row.top, row.width, row.height));
+            w->setFont(row.font.toFont());
+            // The one-line rule is the builder's, for the caption it was built with; a caption
+            // written later keeps the box as it stands.
+            if (auto* label = qobject_cast<QLabel*>(w);
+                label && row.kind == Kind::Label && label->text() == row.text) {
+                label->setWordWrap(true);
+                keepOneLineCaptionsWhole(label);
+            }
+        }
+    }
+
+private:
+    QWidget* root_;
+};
+
+QRect designExtent(std::span<const Control> rows) {
+    QRect extent;
+    for (const Control& row : rows)
+        if (!row.container)
+            extent |= QRect(row.left, row.top, row.width, row.height);
+    return extent;
+}
+
+QPixmap designPicture(const QString& resource) {
+    QPixmap picture(resource);
+    if (zoomPercent() == 100 || picture.isNull())
+        return picture;
+    return picture.scaled((QSizeF(picture.size()) * zoomFactor()).toSize(), Qt::IgnoreAspectRatio,
+                          Qt::SmoothTransformation);
+}
+
+FormBuilder::FormBuilder(QWidget* root, const char* context) : root_(root), context_(context) {
+    design_ = nullptr;
+    for (QObject* child : root->children())
+        if ((design_ = dynamic_cast<DesignRows*>(child)))
+            break;
+    if (!design_)
+        design_ = new DesignRows(root);
+}
+
+void FormBuilder::setRootFont(const FontSpec& font) {
+    design_->rootFont = font;
+    root_->setFont(font.toFont());
+}
+
+void FormBuilder::place(QWidget* widget, int left, int top) {
+    Control row{Kind::Label, ""};
+    row.left = left;
+    row.top = top;
+    design_->entries.push_back({widget, row, true});
+    widget->move(toPixelsRounded(left), toPixelsRounded(top));
+}
+
+void FormBuilder::applyZoom(QWidget* window) {
+    for (QObject* object : window->findChildren<QObject*>())
+        if (const auto* design = dynamic_cast<DesignRows*>(object))
+            design->apply();
+    QList<Surface*> surfaces = window->findChildren<Surface*>();
+    if (auto* self = qobject_cast<Surface*>(window))
+        surfaces.prepend(self);
+    for (Surface* surface : surfaces)
+        surface->applyZoom();
+}
+
 Control FormBuilder::translated(const Control& row) const {
     Control shown = row;
     // A box's text is what a user would type, and a picture has none.
@@ -193,7 +287,7 @@ void FormBuilder::build(std::span<const Control> rows) {
         if (row.kind == Kind::Label && surface) {
             surface->addLabel({QLatin1String(row.name), row.text,
                                QRect(row.left, row.top, row.width, row.height), row.back, row.fore,
-                               row.font.toFont(), row.alignment});
+                               row.font.toFont(), row.alignment, row.font});
             continue;
         }
         QWidget* w = make(row, parent);
@@ -216,6 +310,7 @@ void FormBuilder::build(std::span<const Control> rows) {
             w->setAccessibleName(spoken);
         w->show();
         widgets_.insert(QLatin1String(row.name), w);
+        design_->entries.push_back({w, row});
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QHash>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -12,6 +13,11 @@
 namespace lab {
 
 class Surface;
+class DesignRows;
+
+// A picture of the program's resources at the zoom: at 100 % its own pixels, otherwise smoothly
+// scaled by the zoom.
+QPixmap designPicture(const QString& resource);
 
 enum class Kind { Button, TextBox, Label, Frame, Option, HScroll, VScroll, Picture };
 
@@ -42,15 +48,29 @@ struct Control {
     const char* labelledBy = nullptr;
 };
 
+// The area the rows placed on the window itself cover, in twips (rows inside a frame lie within it).
+QRect designExtent(std::span<const Control> rows);
+
 // Turns design rows into widgets on a window. Plain labels placed directly on a Surface are
 // painted by it (the plot lies over them); everything else becomes a child widget, stacked and
 // ordered for the keyboard in the order of the rows. Captions and spoken names are translated in
 // `context`, the window's translation context; without one they are shown as written.
+//
+// The root keeps the rows it was built from, so that the window can be laid out again from them at
+// another zoom (applyZoom): places, sizes and fonts change, what the controls hold does not.
 class FormBuilder {
 public:
-    explicit FormBuilder(QWidget* root, const char* context = nullptr) : root_(root), context_(context) {}
+    FormBuilder(QWidget* root, const char* context = nullptr);
 
     void build(std::span<const Control> rows);
+    // The root's own font, which what is not built from rows inherits.
+    void setRootFont(const FontSpec& font);
+    // A widget made by hand, at a design place in twips; its size is its own.
+    void place(QWidget* widget, int left, int top);
+
+    // Lays out every window built by a FormBuilder under `window` (and `window` itself) again from its
+    // design at the zoom now set, and has every Surface there draw at it.
+    static void applyZoom(QWidget* window);
 
     QWidget* widget(const char* name) const { return widgets_.value(QLatin1String(name)); }
     template <class W> W* get(const char* name) const {
@@ -67,6 +87,7 @@ private:
 
     QWidget* root_;
     const char* context_;
+    DesignRows* design_;
     QHash<QString, QWidget*> widgets_;
     QHash<QString, QString> captions_;
     QHash<QString, QString> containers_;

@@ -1,5 +1,7 @@
 #include "Style.h"
 
+#include "Twips.h"
+
 #include <QHash>
 #include <QIcon>
 #include <QPainter>
@@ -9,6 +11,7 @@
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionSlider>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 
@@ -32,6 +35,22 @@ public:
         if (found == icons_.constEnd())
             found = icons_.insert(which, QProxyStyle::standardIcon(which, nullptr, widget));
         return *found;
+    }
+
+    // The option and check marks and their spacing grow with the zoom, like the captions beside them.
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        const int value = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_RadioButtonLabelSpacing:
+        case PM_CheckBoxLabelSpacing:
+            return zoomPercent() == 100 ? value : std::max(1, qRound(zoomedPixels(value)));
+        default:
+            return value;
+        }
     }
 
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,

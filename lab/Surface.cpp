@@ -36,7 +36,7 @@ void LineControl::move(QPointF p1, QPointF p2) {
 QRect LineControl::strip() const {
     // The pixels the line covers, with one pixel to spare on each side for the pen's rounding.
     const QRectF r = QRectF(pixelPoint(p1_), pixelPoint(p2_)).normalized();
-    const int margin = 1 + width_ / 2;
+    const int margin = 1 + int(std::max(1.0, zoomedPixels(width_)) / 2);
     return r.toAlignedRect().adjusted(-margin, -margin, margin + 1, margin + 1);
 }
 
@@ -70,6 +70,19 @@ LineControl* Surface::addLine(const QString& name, QPointF from, QPointF to, QCo
 }
 
 void Surface::addLabel(SurfaceLabel label) { labels_.push_back(std::move(label)); }
+
+void Surface::setPrintFont(const FontSpec& font) {
+    printFont_ = font;
+    setFont(font.toFont());
+}
+
+void Surface::applyZoom() {
+    for (SurfaceLabel& label : labels_)
+        label.font = label.design.toFont();
+    if (printFont_)
+        setFont(printFont_->toFont());
+    ClearPlot();
+}
 
 LineControl* Surface::line(const QString& name) const {
     for (const LineControl& l : lines_)
@@ -115,14 +128,15 @@ void Surface::PlotDot(double x, double y, double radius, QColor color) {
     const double r = lab::toPixels(radius);
     if (!drawable(centre) || !std::isfinite(r))
         return;
-    const double reach = std::abs(r) + drawWidth_;
+    const double pen = zoomedPixels(drawWidth_);
+    const double reach = std::abs(r) + pen;
     const QRectF bounds(centre.x() - reach, centre.y() - reach, 2 * reach, 2 * reach);
     const QRect touched = bounds.toAlignedRect().adjusted(-1, -1, 1, 1);
     if (!ensureLayer(touched))
         return;
     QPainter p(&layer_);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(color, drawWidth_));
+    p.setPen(QPen(color, pen));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(centre, r, r);
     p.end();
@@ -200,7 +214,8 @@ void Surface::paintEvent(QPaintEvent* event) {
         p.restore();
     }
     for (const LineControl& line : lines_) {
-        p.setPen(QPen(line.color(), line.width(), Qt::SolidLine, Qt::FlatCap));
+        // A line keeps at least one whole pixel, so that it stays sharp below 100 %.
+        p.setPen(QPen(line.color(), std::max(1.0, zoomedPixels(line.width())), Qt::SolidLine, Qt::FlatCap));
         p.drawLine(pixelPoint(line.p1()), pixelPoint(line.p2()));
     }
     const qreal dpr = layer_.devicePixelRatio();

@@ -7,9 +7,12 @@
 #include <QRect>
 #include <QWidget>
 
+#include "Twips.h"
+
 #include <deque>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <variant>
 
 namespace lab {
@@ -53,6 +56,8 @@ struct SurfaceLabel {
     QColor fore;
     QFont font;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+    // The design font `font` was made from, made again at a new zoom.
+    FontSpec design{};
 };
 
 // One item of PrintLabel: a text written as it stands, or a number written by the number rule.
@@ -77,7 +82,13 @@ public:
     const std::deque<SurfaceLabel>& labels() const { return labels_; }
     LineControl* line(const QString& name) const;
 
-    // Pen width in device-independent pixels, used by PlotDot.
+    // The font PrintLabel writes in.
+    void setPrintFont(const FontSpec& font);
+    // Draws again at the zoom now set: fonts and pens take their new size and the drawing is
+    // erased, as on any repaint of the whole window. Lines and labels keep their places in twips.
+    void applyZoom();
+
+    // Pen width in device-independent pixels at 100 %, used by PlotDot.
     void setDrawWidth(int pixels) { drawWidth_ = pixels; }
     int drawWidth() const { return drawWidth_; }
 
@@ -118,6 +129,7 @@ private:
     QRect inked_;
     int drawWidth_ = 1;
     QPointF textPosition_;
+    std::optional<FontSpec> printFont_;
 };
 
 } // namespace lab

@@ -2,11 +2,56 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
+
 namespace lab {
+
+namespace {
+
+int currentZoom = 100;
+
+} // namespace
+
+int zoomPercent() { return currentZoom; }
+
+double zoomFactor() { return currentZoom / 100.0; }
+
+void setZoomPercent(int percent) { currentZoom = nearestZoomStep(percent); }
+
+int nearestZoomStep(double percent) {
+    if (!std::isfinite(percent))
+        return 100;
+    int best = kZoomSteps.front();
+    for (int step : kZoomSteps)
+        if (std::abs(step - percent) <= std::abs(best - percent))
+            best = step;
+    return best;
+}
+
+int neighbouringZoomStep(int percent, int direction) {
+    const auto at = std::ranges::find(kZoomSteps, nearestZoomStep(percent));
+    if (direction > 0)
+        return at + 1 == kZoomSteps.end() ? *at : *(at + 1);
+    if (direction < 0)
+        return at == kZoomSteps.begin() ? *at : *(at - 1);
+    return *at;
+}
+
+int fittingZoomStep(QSizeF availablePixels, QSizeF designTwips) {
+    int fitting = kZoomSteps.front();
+    for (int step : kZoomSteps) {
+        const double scale = step / 100.0 / kTwipsPerPixel;
+        if (designTwips.width() * scale <= availablePixels.width() &&
+            designTwips.height() * scale <= availablePixels.height())
+            fitting = step;
+    }
+    return fitting;
+}
 
 QFont FontSpec::toFont() const {
     QFont font(face == Face::Serif ? QStringLiteral("Times New Roman") : QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(qRound(points * 96.0 / 72.0));
+    font.setPixelSize(std::max(1, qRound(points * 96.0 / 72.0 * zoomFactor())));
     font.setBold(bold);
     font.setItalic(italic);
     font.setUnderline(underline);

@@ -2,6 +2,7 @@
 
 #include "MDIForm1.h"
 
+#include <FormBuilder.h>
 #include <Style.h>
 
 namespace shell {
@@ -11,6 +12,8 @@ ChildForm::ChildForm(MDIForm1& frame, WindowId id) : frame_(frame), id_(id) {
     // whatever scheme the desktop uses, so that every text reads on its background.
     setPalette(lab::designPalette());
 }
+
+void ChildForm::applyZoom() { lab::FormBuilder::applyZoom(this); }
 
 void ChildForm::Show() { frame_.showForm(this); }
 

@@ -31,6 +31,8 @@ public:
     virtual void Form_Load() {}
     // The frame tells a form which of its pixels were uncovered by a window going away or moving.
     virtual void uncovered(const QRegion& region) { Q_UNUSED(region); }
+    // Lays the form out again from its design at the zoom now set; its drawing is erased.
+    virtual void applyZoom();
 
 protected:
     // Shows the window now, for load actions that draw on it.

@@ -2,12 +2,14 @@
 
 #include <Program.h>
 #include <Translations.h>
+#include <Twips.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -115,8 +117,15 @@ StartAnswer CommandLine::read(const QStringList& arguments, const QProcessEnviro
                                   tr("Print this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      tr("Print the program's name and version and exit."));
+    const QCommandLineOption zoom(
+        QStringLiteral("zoom"),
+        tr("Start at a zoom of <percent>, taken to the nearest of 50, 67, 75, 90, 100, 110, 125, 150, 175, "
+           "200, 250 and 300, or with \"fit\" at the largest that shows both fields whole on the screen. "
+           "Ctrl+Plus, Ctrl+Minus and Ctrl+0 change the zoom in every window."),
+        QStringLiteral("percent"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(zoom);
     for (const QtOption& qt : kQtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name));
         if (qt.valueName)
@@ -141,6 +150,18 @@ StartAnswer CommandLine::read(const QStringList& arguments, const QProcessEnviro
     }
     if (!parser.positionalArguments().isEmpty())
         return usageError(tr("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
+    StartZoom startZoom;
+    if (parser.isSet(zoom)) {
+        const QString asked = parser.values(zoom).constLast();
+        bool isNumber = false;
+        const double percent = asked.trimmed().toDouble(&isNumber);
+        if (asked == QLatin1String("fit"))
+            startZoom.fit = true;
+        else if (isNumber && std::isfinite(percent))
+            startZoom.percent = lab::nearestZoomStep(percent);
+        else
+            return usageError(tr("The zoom '%1' is neither a percentage nor \"fit\".").arg(asked));
+    }
 
     // -platform comes before QT_QPA_PLATFORM, as in Qt.
     const QStringList platformOption = parser.values(QStringLiteral("platform"));
@@ -153,7 +174,7 @@ StartAnswer CommandLine::read(const QStringList& arguments, const QProcessEnviro
                 tr("there is no display to show the windows on: set DISPLAY for X11 or "
                    "WAYLAND_DISPLAY for Wayland, or choose another Qt platform with QT_QPA_PLATFORM.") +
                 QLatin1Char('\n'));
-    return {true, 0, {}, {}};
+    return {true, 0, {}, {}, startZoom};
 }
 
 QString CommandLine::unreachableDisplay() {
@@ -203,7 +224,13 @@ StartAnswer readCommandLine(const QStringList& arguments, const QProcessEnvironm
     return CommandLine::read(arguments, environment);
 }
 
-std::optional<int> answerCommandLine(int argc, char* argv[]) {
+int startZoomPercent(const StartZoom& zoom, QSize available, int frameHeight, QSizeF designTwips) {
+    if (!zoom.fit)
+        return zoom.percent;
+    return lab::fittingZoomStep(QSizeF(available.width(), available.height() - frameHeight), designTwips);
+}
+
+std::optional<int> answerCommandLine(int argc, char* argv[], StartZoom& zoom) {
     // QCoreApplication may take arguments of its own out of argv; QApplication must still see them all.
     std::vector<char*> copy(argv, argv + argc);
     copy.push_back(nullptr);
@@ -216,6 +243,7 @@ std::optional<int> answerCommandLine(int argc, char* argv[]) {
     write(answer.standardOutput, stdout);
     write(answer.standardError, stderr);
     if (answer.openWindows) {
+        zoom = answer.zoom;
         unreachableSentence = CommandLine::unreachableDisplay();
         return std::nullopt;
     }

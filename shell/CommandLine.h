@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QProcessEnvironment>
+#include <QSize>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -8,13 +10,25 @@
 
 namespace shell {
 
+// The zoom a start asks for with --zoom: a step in percent, or the largest that fits the screen.
+struct StartZoom {
+    int percent = 100;
+    bool fit = false;
+};
+
 // What a start asks for: the windows, or an answer on the terminal and an exit status.
 struct StartAnswer {
     bool openWindows = false;
     int exitStatus = 0;
     QString standardOutput;
     QString standardError;
+    StartZoom zoom;
 };
+
+// The zoom to start at: the step asked for, or for "fit" the largest step at which a design of
+// `designTwips` fits a screen's available area of `available` pixels, less the frame's title and menu
+// bars, `frameHeight` pixels together.
+int startZoomPercent(const StartZoom& zoom, QSize available, int frameHeight, QSizeF designTwips);
 
 // Reads the arguments (the program's path first) and the environment before any window system is
 // reached. --help and --version answer; an unknown option, a stray argument or a start with no display
@@ -23,8 +37,8 @@ struct StartAnswer {
 StartAnswer readCommandLine(const QStringList& arguments, const QProcessEnvironment& environment);
 
 // For main, before QApplication exists: reads argv with readCommandLine and prints the answer. Returns
-// the exit status when the program ends here, nothing when it goes on to open its windows.
-std::optional<int> answerCommandLine(int argc, char* argv[]);
+// the exit status when the program ends here, nothing when it goes on to open its windows at `zoom`.
+std::optional<int> answerCommandLine(int argc, char* argv[], StartZoom& zoom);
 
 // Held while QApplication reaches the window system. A display that is named but cannot be reached (an
 // X server or Wayland compositor that is not running) makes Qt give up with a fatal message and abort;

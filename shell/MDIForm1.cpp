@@ -5,6 +5,7 @@
 #include <Style.h>
 #include <Twips.h>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
@@ -57,6 +58,21 @@ MDIForm1::MDIForm1(lab::Program& program)
     auto* toMenuBar = new QShortcut(QKeySequence(Qt::Key_F10), this);
     toMenuBar->setContext(Qt::ApplicationShortcut);
     connect(toMenuBar, &QShortcut::activated, this, &MDIForm1::focusMenuBar);
+
+    // The zoom keys work in every window, wherever the keyboard is; Ctrl+= is Ctrl+Plus without Shift.
+    const auto zoomKey = [this](QKeyCombination key, auto step) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setContext(Qt::ApplicationShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step] { setZoom(step(lab::zoomPercent())); });
+    };
+    const auto in = [](int percent) { return lab::neighbouringZoomStep(percent, +1); };
+    const auto out = [](int percent) { return lab::neighbouringZoomStep(percent, -1); };
+    zoomKey(Qt::CTRL | Qt::Key_Plus, in);
+    zoomKey(Qt::CTRL | Qt::Key_Equal, in);
+    zoomKey(Qt::CTRL | Qt::Key_Minus, out);
+    zoomKey(Qt::CTRL | Qt::Key_0, [](int) { return 100; });
+    if (lab::zoomPercent() != 100)
+        zoomMenuBar();
 
     // Restored, the client area is 4680 x 3195 twips.
     resize(lab::toPixelsRounded(4680), lab::toPixelsRounded(3195) + menuBar()->sizeHint().height());
@@ -111,19 +127,60 @@ void MDIForm1::showForm(ChildForm* form) {
     if (form->opensMaximized()) {
         sub->showMaximized();
     } else {
-        const QSize client = form->designClientSize();
-        form->setFixedSize(lab::toPixelsRounded(client.width()), lab::toPixelsRounded(client.height()));
+        fitDesignSize(form, nullptr);
         sub->show();
-        // The area places a window before it takes its full size, and the size grows to the right:
-        // laid out from the right (Arabic), the window keeps the right edge it was placed at,
-        // rather than reaching out of the area.
-        const int placedRight = sub->geometry().right();
-        sub->adjustSize();
-        sub->setFixedSize(sub->size());
-        if (sub->isRightToLeft())
-            sub->move(placedRight + 1 - sub->width(), sub->y());
+        fitDesignSize(form, sub);
     }
     lastGeometry_.insert(sub, sub->geometry());
+}
+
+void MDIForm1::fitDesignSize(ChildForm* form, QMdiSubWindow* sub) {
+    const QSize client = form->designClientSize();
+    form->setFixedSize(lab::toPixelsRounded(client.width()), lab::toPixelsRounded(client.height()));
+    if (!sub)
+        return;
+    // The area places a window before it takes its full size, and the size grows to the right:
+    // laid out from the right (Arabic), the window keeps the right edge it was placed at, rather
+    // than reaching out of the area.
+    const int placedRight = sub->geometry().right();
+    sub->setMinimumSize(0, 0);
+    sub->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    sub->adjustSize();
+    sub->setFixedSize(sub->size());
+    if (sub->isRightToLeft())
+        sub->move(placedRight + 1 - sub->width(), sub->y());
+}
+
+void MDIForm1::setZoom(int percent) {
+    const int step = lab::nearestZoomStep(percent);
+    if (step == lab::zoomPercent())
+        return;
+    lab::setZoomPercent(step);
+    zoomMenuBar();
+    const std::vector<WindowId> open = history_;
+    for (WindowId id : open) {
+        ChildForm* form = forms_.value(id);
+        if (!form)
+            continue;
+        form->applyZoom();
+        if (QMdiSubWindow* sub = subWindowOf(form); sub && sub->isVisible() && !form->opensMaximized())
+            fitDesignSize(form, sub);
+    }
+}
+
+void MDIForm1::zoomMenuBar() {
+    // The menu bar keeps the desktop's font, at the zoom.
+    QMenuBar* bar = menuBar();
+    if (lab::zoomPercent() == 100) {
+        bar->setFont(QFont());
+        return;
+    }
+    QFont font = QApplication::font(bar);
+    if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, qRound(font.pixelSize() * lab::zoomFactor())));
+    else
+        font.setPointSizeF(font.pointSizeF() * lab::zoomFactor());
+    bar->setFont(font);
 }
 
 void MDIForm1::close(WindowId id) {

@@ -52,6 +52,9 @@ public:
     void Form_Load();
     // Takes the keyboard to the first entry of the menu bar (F10).
     void focusMenuBar();
+    // Zooms the whole program to the step nearest `percent` (Ctrl+Plus, Ctrl+Minus, Ctrl+0): every
+    // open window is laid out again from its design at the new size, and its drawing is erased.
+    void setZoom(int percent);
     // "Exit": ends the program at once, whatever is open.
     void mnuExit_Click();
 
@@ -75,6 +78,9 @@ private:
     void closeAll();
     QMdiSubWindow* subWindowOf(const ChildForm* form) const;
     void tellUncovered(const QRegion& areaRegion, const ChildForm* except);
+    // Fixes a design-sized form at its design size at the zoom, and its shown window around it.
+    void fitDesignSize(ChildForm* form, QMdiSubWindow* sub);
+    void zoomMenuBar();
 
     lab::Program& program_;
     QMdiArea* mdiArea_;

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace shell {
 
 namespace {
@@ -40,7 +42,8 @@ const LineRow kLines[] = {
 
 frmAbout::frmAbout(MDIForm1& frame, lab::Program& program, platform::Platform& platform)
     : ChildForm(frame, WindowId::frmAbout), program_(program), platform_(platform) {
-    setFont(kDefaultFont.toFont());
+    lab::FormBuilder form(this, staticMetaObject.className());
+    form.setRootFont(kDefaultFont);
     const QColor buttonFace = palette().color(QPalette::Button);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, buttonFace);
@@ -64,11 +67,10 @@ frmAbout::frmAbout(MDIForm1& frame, lab::Program& program, platform::Platform& p
         {Kind::Button, "cmdSysInfo", QT_TRANSLATE_NOOP("shell::frmAbout", "&System Info..."), 4260, 3315,
          1452, 345, kDefaultFont},
     };
-    lab::FormBuilder form(this, staticMetaObject.className());
     form.build(labels);
     lblLink = new LinkLabel(this);
     lblLink->setObjectName(QStringLiteral("lblLink"));
-    lblLink->move(lab::toPixelsRounded(1560), lab::toPixelsRounded(2400));
+    form.place(lblLink, 1560, 2400);
     form.build(rest);
 
     picIcon = form.get<QLabel>("picIcon");
@@ -84,8 +86,7 @@ frmAbout::frmAbout(MDIForm1& frame, lab::Program& program, platform::Platform& p
     // The box sizes itself to the small logo: the picture and a two-pixel sunken border.
     picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picIcon->setLineWidth(2);
-    picIcon->setPixmap(QPixmap(QStringLiteral(":/arcwise/logo-small.png")));
-    picIcon->resize(picIcon->pixmap().size() + QSize(2 * picIcon->frameWidth(), 2 * picIcon->frameWidth()));
+    showIcon();
 
     // OK is the default button, drawn as such, and has the focus when the window opens.
     cmdOK->setDefault(true);
@@ -95,6 +96,16 @@ frmAbout::frmAbout(MDIForm1& frame, lab::Program& program, platform::Platform& p
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
     connect(lblLink, &LinkLabel::Click, this, &frmAbout::lblLink_Click);
+}
+
+void frmAbout::showIcon() {
+    picIcon->setPixmap(lab::designPicture(QStringLiteral(":/arcwise/logo-small.png")));
+    picIcon->resize(picIcon->pixmap().size() + QSize(2 * picIcon->frameWidth(), 2 * picIcon->frameWidth()));
+}
+
+void frmAbout::applyZoom() {
+    ChildForm::applyZoom();
+    showIcon();
 }
 
 void frmAbout::Form_Load() {
@@ -127,7 +138,8 @@ void frmAbout::paintEvent(QPaintEvent* event) {
         const int x1 = lab::toPixelsRounded(line.from.x());
         const int x2 = lab::toPixelsRounded(line.to.x());
         const int y = lab::toPixelsRounded(line.from.y());
-        painter.fillRect(QRect(QPoint(x1, y), QPoint(x2, y + line.width - 1)), line.color);
+        const int width = std::max(1, qRound(lab::zoomedPixels(line.width)));
+        painter.fillRect(QRect(QPoint(x1, y), QPoint(x2, y + width - 1)), line.color);
     }
 }
 

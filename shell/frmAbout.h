@@ -21,6 +21,7 @@ public:
     bool opensMaximized() const override { return false; }
     QSize designClientSize() const override { return {5865, 4125}; }
     void Form_Load() override;
+    void applyZoom() override;
 
     void cmdOK_Click();
     void cmdSysInfo_Click();
@@ -40,6 +41,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void showIcon();
+
     lab::Program& program_;
     platform::Platform& platform_;
 };

@@ -59,7 +59,12 @@ frmWelcome::frmWelcome(MDIForm1& frame) : ChildForm(frame, WindowId::frmWelcome)
     // thin sunken border.
     Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Picture1->setLineWidth(1);
-    Picture1->setPixmap(QPixmap(QStringLiteral(":/arcwise/logo.png")));
+    Picture1->setPixmap(lab::designPicture(QStringLiteral(":/arcwise/logo.png")));
+}
+
+void frmWelcome::applyZoom() {
+    ChildForm::applyZoom();
+    Picture1->setPixmap(lab::designPicture(QStringLiteral(":/arcwise/logo.png")));
 }
 
 } // namespace shell

@@ -12,6 +12,8 @@ class frmWelcome : public ChildForm {
 public:
     explicit frmWelcome(MDIForm1& frame);
 
+    void applyZoom() override;
+
     QLabel* Label3;   // "Arcwise"
     QLabel* Picture1; // the logo
     QLabel* Label5;   // the version line, written by start-up only

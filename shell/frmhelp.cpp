@@ -20,7 +20,8 @@ constexpr lab::FontSpec kContactFont{12, true, true};
 frmhelp::frmhelp(MDIForm1& frame, platform::WebBrowser& browser)
     : ChildForm(frame, WindowId::frmhelp), browser_(browser) {
     setWindowTitle(tr("Help 1 -- General Information"));
-    setFont(kWindowFont.toFont());
+    lab::FormBuilder form(this, staticMetaObject.className());
+    form.setRootFont(kWindowFont);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kWhite);
     setPalette(pal);
@@ -49,13 +50,12 @@ frmhelp::frmhelp(MDIForm1& frame, platform::WebBrowser& browser)
         {Kind::Label, "Label8", maker::town(), 2040, 4200, 1575, 375, kContactFont, kWhite, text},
         {Kind::Label, "Label9", maker::phone(), 2040, 4560, 1935, 375, kContactFont, kWhite, text},
     };
-    lab::FormBuilder form(this, staticMetaObject.className());
     form.build(above);
     // Just right of item 3's box, so that the address reads as the end of that sentence; it takes its
     // size from its caption when the window opens.
     lblLink = new LinkLabel(this);
     lblLink->setObjectName(QStringLiteral("lblLink"));
-    lblLink->move(lab::toPixelsRounded(5040), lab::toPixelsRounded(1800));
+    form.place(lblLink, 5040, 1800);
     QPalette linkPalette = lblLink->palette();
     linkPalette.setColor(QPalette::Window, kWhite);
     linkPalette.setColor(QPalette::WindowText, text);

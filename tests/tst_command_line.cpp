@@ -1,4 +1,6 @@
 #include <CommandLine.h>
+#include <Field1Windows.h>
+#include <Field2Windows.h>
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +19,8 @@ private slots:
     void program_answers_without_display();
     void start_follows_platform_and_display_data();
     void start_follows_platform_and_display();
+    void zoom_option_data();
+    void zoom_option();
 
 private:
     QTemporaryDir runtimeDir_; // an XDG_RUNTIME_DIR with no Wayland socket in it
@@ -77,6 +81,12 @@ void tst_command_line::program_answers_without_display_data() {
     QTest::newRow("stray argument, LC_ALL=ar_EG.UTF-8")
         << QStringList{"field1"} << QStringList{"LC_ALL=ar_EG.UTF-8"} << 1 << QString()
         << QStringLiteral("arcwise: معامل غير متوقع «field1».\\n.*");
+    QTest::newRow("--zoom abc") << QStringList{"--zoom", "abc"} << QStringList{} << 1 << QString()
+                                << "arcwise: The zoom 'abc' is neither a percentage nor \"fit\"\\.\\n\\n" +
+                                       kUsage + ".*";
+    QTest::newRow("--help names --zoom")
+        << QStringList{"--help"} << QStringList{} << 0
+        << "Usage: .*-v, --version.*--zoom <percent> .*Ctrl\\+Plus.*-platform.*" << QString();
     QTest::newRow("no display at all")
         << QStringList{} << QStringList{} << 1 << QString() << QRegularExpression::escape(kNoDisplay);
     QTest::newRow("-platform xcb, no display") << QStringList{"-platform", "xcb"} << QStringList{} << 1
@@ -186,6 +196,57 @@ void tst_command_line::start_follows_platform_and_display() {
     QCOMPARE(answer.exitStatus, opens ? 0 : 1);
     QCOMPARE(answer.standardOutput, QString());
     checkText(answer.standardError, err, "standard error");
+}
+
+void tst_command_line::zoom_option_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QSize>("screen"); // the screen's available area, pixels
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<int>("percent");
+
+    // Both fields' designs reach 14655 twips right (Field 1's "V-Dist.(m)" frame) and 9375 down (its
+    // option frames): 977 x 625 pixels at 100 %. Below a title bar and a menu bar of 60 pixels together,
+    // 1920 x 1080 leaves 1020 pixels of height: 150 % needs 938, 175 % needs 1094.
+    const QSize fullHd(1920, 1080);
+    QTest::newRow("none") << QStringList{} << fullHd << true << 100;
+    QTest::newRow("--zoom 150") << QStringList{"--zoom", "150"} << fullHd << true << 150;
+    QTest::newRow("--zoom 149 goes to 150") << QStringList{"--zoom", "149"} << fullHd << true << 150;
+    QTest::newRow("--zoom=67") << QStringList{"--zoom=67"} << fullHd << true << 67;
+    QTest::newRow("--zoom 12.5 goes to 50") << QStringList{"--zoom", "12.5"} << fullHd << true << 50;
+    QTest::newRow("--zoom 400 goes to 300") << QStringList{"--zoom", "400"} << fullHd << true << 300;
+    QTest::newRow("the last --zoom counts")
+        << QStringList{"--zoom", "200", "--zoom", "90"} << fullHd << true << 90;
+    QTest::newRow("--zoom fit on 1920x1080") << QStringList{"--zoom", "fit"} << fullHd << true << 150;
+    // 1280 pixels wide: 125 % needs 1222, 150 % needs 1466.
+    QTest::newRow("--zoom fit on 1280x1024")
+        << QStringList{"--zoom", "fit"} << QSize(1280, 1024) << true << 125;
+    QTest::newRow("--zoom fit on 1024x768")
+        << QStringList{"--zoom", "fit"} << QSize(1024, 768) << true << 100;
+    QTest::newRow("--zoom abc") << QStringList{"--zoom", "abc"} << fullHd << false << 0;
+    QTest::newRow("--zoom nan") << QStringList{"--zoom", "nan"} << fullHd << false << 0;
+    QTest::newRow("--zoom Fit") << QStringList{"--zoom", "Fit"} << fullHd << false << 0;
+    QTest::newRow("--zoom without a value") << QStringList{"--zoom"} << fullHd << false << 0;
+}
+
+void tst_command_line::zoom_option() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QSize, screen);
+    QFETCH(bool, opens);
+    QFETCH(int, percent);
+
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const shell::StartAnswer answer =
+        shell::readCommandLine(QStringList{QStringLiteral("/usr/bin/arcwise")} + arguments, env);
+    QCOMPARE(answer.openWindows, opens);
+    if (!opens) {
+        QCOMPARE(answer.exitStatus, 1);
+        checkText(answer.standardError, "arcwise: .*zoom.*\\n\\n" + kUsage + ".*", "standard error");
+        return;
+    }
+    const QRect fields = field1::designExtent().united(field2::designExtent());
+    QCOMPARE(QSize(fields.right() + 1, fields.bottom() + 1), QSize(14655, 9375));
+    QCOMPARE(shell::startZoomPercent(answer.zoom, screen, 60, QSizeF(14655, 9375)), percent);
 }
 
 QTEST_GUILESS_MAIN(tst_command_line)

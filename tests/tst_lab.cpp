@@ -32,6 +32,10 @@ private slots:
     void randomSequence();
     void printLabelText_data();
     void printLabelText();
+    void zoomSteps_data();
+    void zoomSteps();
+    void fittingZoom_data();
+    void fittingZoom();
 
     void plotDotDrawsARingAndMovesTheTextPosition();
     void printLabelStartsAtTheDotThenMovesToTheLeftEdge();
@@ -46,6 +50,52 @@ private slots:
     void screenReaderGetsTheWholeTextOfABox_data();
     void screenReaderGetsTheWholeTextOfABox();
 };
+
+void LabTest::zoomSteps_data() {
+    QTest::addColumn<double>("asked");
+    QTest::addColumn<int>("nearest");
+    QTest::addColumn<int>("up");   // one step in from the nearest
+    QTest::addColumn<int>("down"); // one step out from the nearest
+    QTest::newRow("a step") << 100.0 << 100 << 110 << 90;
+    QTest::newRow("just below a step") << 149.0 << 150 << 175 << 125;
+    QTest::newRow("halfway goes up") << 71.0 << 75 << 90 << 67;
+    QTest::newRow("just under halfway") << 70.9 << 67 << 75 << 50;
+    QTest::newRow("smallest holds") << 50.0 << 50 << 67 << 50;
+    QTest::newRow("largest holds") << 300.0 << 300 << 300 << 250;
+    QTest::newRow("far above") << 1000.0 << 300 << 300 << 250;
+    QTest::newRow("zero") << 0.0 << 50 << 67 << 50;
+    QTest::newRow("negative") << -150.0 << 50 << 67 << 50;
+    QTest::newRow("not a number") << qQNaN() << 100 << 110 << 90;
+}
+
+void LabTest::zoomSteps() {
+    QFETCH(double, asked);
+    QFETCH(int, nearest);
+    QFETCH(int, up);
+    QFETCH(int, down);
+    QCOMPARE(lab::nearestZoomStep(asked), nearest);
+    QCOMPARE(lab::neighbouringZoomStep(nearest, +1), up);
+    QCOMPARE(lab::neighbouringZoomStep(nearest, -1), down);
+}
+
+void LabTest::fittingZoom_data() {
+    QTest::addColumn<QSizeF>("available"); // pixels
+    QTest::addColumn<QSizeF>("design");    // twips
+    QTest::addColumn<int>("expected");
+    // 1500 x 1500 twips is 100 x 100 pixels at 100 %, 150 x 150 at 150 %.
+    QTest::newRow("exactly at 150 %") << QSizeF(150, 150) << QSizeF(1500, 1500) << 150;
+    QTest::newRow("a pixel short of 150 % in width") << QSizeF(149, 400) << QSizeF(1500, 1500) << 125;
+    QTest::newRow("a pixel short of 150 % in height") << QSizeF(400, 149) << QSizeF(1500, 1500) << 125;
+    QTest::newRow("room for more than 300 %") << QSizeF(5000, 5000) << QSizeF(1500, 1500) << 300;
+    QTest::newRow("too small even at 50 %") << QSizeF(10, 10) << QSizeF(1500, 1500) << 50;
+}
+
+void LabTest::fittingZoom() {
+    QFETCH(QSizeF, available);
+    QFETCH(QSizeF, design);
+    QFETCH(int, expected);
+    QCOMPARE(lab::fittingZoomStep(available, design), expected);
+}
 
 void LabTest::parseNumber_data() {
     QTest::addColumn<QString>("text");

@@ -142,7 +142,7 @@ void MonkeyTest::randomUse() {
         QString event;
         QElapsedTimer clock;
         clock.start();
-        switch (random.bounded(7)) {
+        switch (random.bounded(8)) {
         case 0: {
             const QList<QAction*> entries = frame.menuBar()->actions();
             QAction* entry = entries.at(random.bounded(entries.size()));
@@ -216,6 +216,15 @@ void MonkeyTest::randomUse() {
             frame.activate(form->id());
             break;
         }
+        case 7: {
+            // The zoom keys, pressed wherever the keyboard is.
+            const Qt::Key keys[] = {Qt::Key_Plus, Qt::Key_Minus, Qt::Key_0};
+            const Qt::Key key = keys[random.bounded(3)];
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &frame;
+            event = QStringLiteral("Ctrl+%1 in %2").arg(QKeySequence(key).toString(), target->objectName());
+            QTest::keyClick(target, key, Qt::ControlModifier);
+            break;
+        }
         }
         testsupport::runEventLoopOnce();
         log.add(event);
@@ -244,11 +253,28 @@ void MonkeyTest::randomUse() {
         if (bar != expected)
             return failWith(
                 QStringLiteral("menu bar reads %1, expected %2").arg(bar.join(u'|'), expected.join(u'|')));
+        // A window that opens at its design size has that size at the zoom.
+        for (QMdiSubWindow* sub : area->subWindowList())
+            if (auto* form = qobject_cast<ChildForm*>(sub->widget());
+                form && sub->isVisible() && !form->opensMaximized()) {
+                const QSize design(lab::toPixelsRounded(form->designClientSize().width()),
+                                   lab::toPixelsRounded(form->designClientSize().height()));
+                if (form->size() != design)
+                    return failWith(QStringLiteral("%1 is %2x%3 at %4 %, its design %5x%6")
+                                        .arg(form->windowTitle())
+                                        .arg(form->width())
+                                        .arg(form->height())
+                                        .arg(lab::zoomPercent())
+                                        .arg(design.width())
+                                        .arg(design.height()));
+            }
         // No plot writes slot 0; every other slot holds nothing or a number.
         if (program.HDistAnswer.read(0) || program.VDistAnswer.read(0))
             return failWith(QStringLiteral("slot 0 was written"));
     }
     qApp->removeEventFilter(&paints);
+    qInfo("the zoom ended at %d %%", lab::zoomPercent());
+    lab::setZoomPercent(100);
     qInfo("%d events from seed %u; %d addresses opened, %d messages shown, %d surface paints", events, seed,
           platform.addresses, platform.messages, paints.count);
     QVERIFY2(paints.count > 0, "random use never painted a laboratory's surface");

@@ -37,6 +37,14 @@ Ohne Optionen öffnet es seine Fenster auf dem Desktop.</translation>
         <source>the display could not be reached to show the windows on: check DISPLAY for X11 or WAYLAND_DISPLAY for Wayland, or choose another Qt platform with QT_QPA_PLATFORM.</source>
         <translation>die Anzeige für die Fenster ist nicht erreichbar: DISPLAY für X11 oder WAYLAND_DISPLAY für Wayland prüfen oder mit QT_QPA_PLATFORM eine andere Qt-Plattform wählen.</translation>
     </message>
+    <message>
+        <source>Start at a zoom of &lt;percent&gt;, taken to the nearest of 50, 67, 75, 90, 100, 110, 125, 150, 175, 200, 250 and 300, or with &quot;fit&quot; at the largest that shows both fields whole on the screen. Ctrl+Plus, Ctrl+Minus and Ctrl+0 change the zoom in every window.</source>
+        <translation>Mit einem Zoom von &lt;percent&gt; starten, gerundet auf die nächste der Stufen 50, 67, 75, 90, 100, 110, 125, 150, 175, 200, 250 und 300, oder mit &quot;fit&quot; auf die größte, bei der beide Felder ganz auf den Bildschirm passen. Strg+Plus, Strg+Minus und Strg+0 ändern den Zoom in jedem Fenster.</translation>
+    </message>
+    <message>
+        <source>The zoom &apos;%1&apos; is neither a percentage nor &quot;fit&quot;.</source>
+        <translation>Der Zoom &apos;%1&apos; ist weder eine Prozentzahl noch &quot;fit&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>field1::frmField</name>

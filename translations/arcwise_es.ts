@@ -37,6 +37,14 @@ Sin opciones, abre sus ventanas en el escritorio.</translation>
         <source>the display could not be reached to show the windows on: check DISPLAY for X11 or WAYLAND_DISPLAY for Wayland, or choose another Qt platform with QT_QPA_PLATFORM.</source>
         <translation>no se puede acceder a la pantalla donde mostrar las ventanas: compruebe DISPLAY para X11 o WAYLAND_DISPLAY para Wayland, o elija otra plataforma de Qt con QT_QPA_PLATFORM.</translation>
     </message>
+    <message>
+        <source>Start at a zoom of &lt;percent&gt;, taken to the nearest of 50, 67, 75, 90, 100, 110, 125, 150, 175, 200, 250 and 300, or with &quot;fit&quot; at the largest that shows both fields whole on the screen. Ctrl+Plus, Ctrl+Minus and Ctrl+0 change the zoom in every window.</source>
+        <translation>Empezar con un zoom de &lt;percent&gt;, llevado al más cercano de 50, 67, 75, 90, 100, 110, 125, 150, 175, 200, 250 y 300, o con &quot;fit&quot; al mayor con el que ambos campos caben enteros en la pantalla. Ctrl+Más, Ctrl+Menos y Ctrl+0 cambian el zoom en todas las ventanas.</translation>
+    </message>
+    <message>
+        <source>The zoom &apos;%1&apos; is neither a percentage nor &quot;fit&quot;.</source>
+        <translation>El zoom &apos;%1&apos; no es un porcentaje ni &quot;fit&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>field1::frmField</name>

@@ -1,0 +1,348 @@
+#include "TestSupport.h"
+#include "WholeProgram.h"
+#include "WindowTest.h"
+
+#include <Field1Windows.h>
+#include <Field2Windows.h>
+#include <FormBuilder.h>
+#include <Surface.h>
+#include <Trajectory1.h>
+#include <Trajectory2.h>
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+
+#include <functional>
+
+using shell::WindowId;
+
+namespace {
+
+// The whole program in a frame large enough to show either field whole at 300 %, on a clock that
+// always reads the same second. The zoom goes back to 100 % when it ends.
+struct ZoomedProgram : testsupport::WholeProgram {
+    explicit ZoomedProgram(int percent) {
+        program.clock = [] { return QTime(10, 20, 37); };
+        frame.showNormal();
+        frame.resize(3100, 2100);
+        frame.setZoom(percent);
+    }
+    ~ZoomedProgram() { lab::setZoomPercent(100); }
+    template <class W> W* child(WindowId id, const char* name) const {
+        auto* w = frame.form(id)->findChild<W*>(QLatin1String(name));
+        Q_ASSERT_X(w, "ZoomedProgram::child", name);
+        return w;
+    }
+};
+
+// One field: its design rows, the dots its plot with the design values draws (twips) and colours, and
+// the buttons and box of its exercise.
+struct FieldCase {
+    WindowId id;
+    std::function<std::span<const lab::Control>()> rows;
+    std::function<std::vector<std::pair<QPointF, QColor>>()> dots;
+    const char* start;
+    const char* answerBox;
+    const char* answers;
+    const char* newProblem;
+};
+
+std::vector<std::pair<QPointF, QColor>> field1Dots() {
+    std::vector<std::pair<QPointF, QColor>> dots;
+    for (const field1::Second& s : field1::Trajectory(500, 12, 10, field1::Motion::HorizontalAndVertical))
+        dots.emplace_back(s.dot, s.color);
+    return dots;
+}
+
+std::vector<std::pair<QPointF, QColor>> field2Dots() {
+    field2::Launch launch; // the design's boxes: 45 degrees, 100 m/s, 30 intervals, magnifiers 8 and 20
+    launch.angle = 45;
+    launch.velocity = 100;
+    launch.intervals = 30;
+    launch.hMagnifier = 8;
+    launch.vMagnifier = 20;
+    std::vector<std::pair<QPointF, QColor>> dots;
+    for (const field2::Interval& i : field2::Trajectory(launch).intervals)
+        if (i.dot)
+            dots.emplace_back(*i.dot, i.color);
+    return dots;
+}
+
+const FieldCase kField1{WindowId::frmField, field1::designRows, field1Dots, "cmdStart", "Text8",
+                        "Command2",         "Command4"};
+const FieldCase kField2{WindowId::frmField2, field2::designRows, field2Dots, "Command1", "Text11",
+                        "Command5",          "Command4"};
+
+// Twips to pixels at a zoom, worked out here rather than through the program's conversion.
+double at(int percent, double twips) { return twips * percent / 100.0 / 15.0; }
+
+// Whether a dot of radius 50 twips drawn with the field's pen shows at `centre`: its ring 45 twips
+// right of the centre, and nothing of it 9 pixels (at 100 %) above the centre, past the ring's outer
+// edge, so that a dot drawn at its 100 % size in a zoomed window is not taken for one.
+bool dotShows(const QImage& image, int percent, QPointF centre, QColor ink) {
+    const QPoint ring(qFloor(at(percent, centre.x() + 45)), qFloor(at(percent, centre.y())));
+    const QPoint beyond(qFloor(at(percent, centre.x())),
+                        qFloor(at(percent, centre.y()) - 9 * percent / 100.0));
+    // At the small steps the pen is a pixel or two wide and the ring's pixels are partly covered.
+    const auto inked = [&](QPoint at) {
+        const QColor c = image.pixelColor(at);
+        return std::abs(c.red() - ink.red()) < 96 && std::abs(c.green() - ink.green()) < 96 &&
+               std::abs(c.blue() - ink.blue()) < 96;
+    };
+    return inked(ring) && !inked(beyond);
+}
+
+// What the exercise leaves in the boxes and on the scroll bars, and how many of the plot's dots show.
+struct Outcome {
+    QStringList boxes;
+    QList<QList<int>> bars;
+    int dotsShown = 0;
+};
+
+Outcome exercise(int percent, const FieldCase& field) {
+    ZoomedProgram p(percent);
+    p.frame.open(field.id);
+    QWidget* form = p.frame.form(field.id);
+    p.child<QPushButton>(field.id, field.start)->click();
+    const QImage image = testsupport::grab(form->findChild<lab::Surface*>());
+    Outcome outcome;
+    for (const auto& [centre, ink] : field.dots())
+        if (dotShows(image, percent, centre, ink))
+            ++outcome.dotsShown;
+    for (QScrollBar* bar : form->findChildren<QScrollBar*>()) {
+        bar->setValue(bar->minimum() + (bar->maximum() - bar->minimum()) / 3);
+        outcome.bars << QList<int>{bar->value(), bar->minimum(), bar->maximum(), bar->singleStep(),
+                                   bar->pageStep()};
+    }
+    p.child<QLineEdit>(field.id, field.answerBox)->setText(QStringLiteral("3"));
+    p.child<QPushButton>(field.id, field.answers)->click();
+    p.child<QPushButton>(field.id, field.newProblem)->click();
+    for (QLineEdit* box : form->findChildren<QLineEdit*>())
+        outcome.boxes << box->objectName() + u'=' + box->text();
+    return outcome;
+}
+
+// The width a one-line caption needs in its control, beyond which it is cut or wraps.
+int captionNeeds(QWidget* w) {
+    const QFontMetrics metrics(w->font());
+    if (auto* option = qobject_cast<QRadioButton*>(w)) {
+        const QStyle* style = option->style();
+        return style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, option) +
+               style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, option) +
+               metrics.horizontalAdvance(option->text());
+    }
+    if (auto* button = qobject_cast<QPushButton*>(w))
+        return metrics.horizontalAdvance(button->text());
+    if (auto* frame = qobject_cast<QGroupBox*>(w))
+        return metrics.horizontalAdvance(frame->title());
+    return 0;
+}
+
+// A caption that shows on one line at 100 %: a label that keeps to one line, a button, option or
+// frame whose caption fits its width.
+QStringList captionsOnOneLine(QWidget* form) {
+    QStringList whole;
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty())
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            const QFontMetrics metrics(label->font());
+            const QRect room(0, 0, label->contentsRect().width(), 1 << 20);
+            if (!label->text().isEmpty() &&
+                (!label->wordWrap() || metrics.boundingRect(room, Qt::TextWordWrap, label->text()).height() <=
+                                           metrics.boundingRect(room, 0, label->text()).height()))
+                whole << label->objectName();
+        } else if (captionNeeds(w) > 0 && captionNeeds(w) <= w->width()) {
+            whole << w->objectName();
+        }
+    }
+    whole.sort();
+    return whole;
+}
+
+} // namespace
+
+class ZoomTest : public testsupport::WindowTest {
+    Q_OBJECT
+private slots:
+    void fieldsAtEveryStep_data();
+    void fieldsAtEveryStep();
+    void zoomChangeIsARepaint_data();
+    void zoomChangeIsARepaint();
+    void keys_data();
+    void keys();
+    void designSizedWindowFollowsZoom();
+};
+
+void ZoomTest::fieldsAtEveryStep_data() {
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<bool>("secondField");
+    for (int percent : lab::kZoomSteps) {
+        QTest::addRow("Field 1 at %d %%", percent) << percent << false;
+        QTest::addRow("Field 2 at %d %%", percent) << percent << true;
+    }
+}
+
+void ZoomTest::fieldsAtEveryStep() {
+    QFETCH(int, percent);
+    QFETCH(bool, secondField);
+    const FieldCase& field = secondField ? kField2 : kField1;
+
+    QStringList atHundred;
+    {
+        ZoomedProgram hundred(100);
+        hundred.frame.open(field.id);
+        atHundred = captionsOnOneLine(hundred.frame.form(field.id));
+    }
+    QVERIFY(!atHundred.isEmpty());
+    {
+        ZoomedProgram p(percent);
+        p.frame.open(field.id);
+        QWidget* form = p.frame.form(field.id);
+        for (const lab::Control& row : field.rows()) {
+            auto* w = form->findChild<QWidget*>(QLatin1String(row.name));
+            if (!w)
+                continue; // a plain label painted by the surface
+            const QRect g = w->geometry();
+            const QString where = QStringLiteral("%1 at %2,%3 %4x%5")
+                                      .arg(QLatin1String(row.name))
+                                      .arg(g.x())
+                                      .arg(g.y())
+                                      .arg(g.width())
+                                      .arg(g.height());
+            QVERIFY2(std::abs(g.x() - at(percent, row.left)) <= 1, qPrintable(where));
+            QVERIFY2(std::abs(g.y() - at(percent, row.top)) <= 1, qPrintable(where));
+            QVERIFY2(std::abs(g.height() - at(percent, row.height)) <= 1, qPrintable(where));
+            // A one-line label may reach past its box to keep its caption whole.
+            auto* label = qobject_cast<QLabel*>(w);
+            if (label && !label->wordWrap())
+                QVERIFY2(g.width() >= at(percent, row.width) - 1, qPrintable(where));
+            else
+                QVERIFY2(std::abs(g.width() - at(percent, row.width)) <= 1, qPrintable(where));
+        }
+        const QStringList zoomed = captionsOnOneLine(form);
+        for (const QString& name : atHundred)
+            QVERIFY2(zoomed.contains(name),
+                     qPrintable(name + QStringLiteral(" no longer keeps to one line")));
+    }
+
+    const Outcome hundred = exercise(100, field);
+    const Outcome zoomed = exercise(percent, field);
+    QVERIFY(hundred.dotsShown > 5);
+    QCOMPARE(zoomed.dotsShown, hundred.dotsShown);
+    QCOMPARE(zoomed.bars, hundred.bars);
+    QCOMPARE(zoomed.boxes, hundred.boxes);
+}
+
+void ZoomTest::zoomChangeIsARepaint_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("100 % to 150 %") << 100 << 150;
+    QTest::newRow("250 % to 67 %") << 250 << 67;
+}
+
+// Boxes, options, scroll bars and lines keep their values and places in twips; the dots are gone.
+void ZoomTest::zoomChangeIsARepaint() {
+    QFETCH(int, from);
+    QFETCH(int, to);
+    ZoomedProgram p(from);
+    p.frame.open(WindowId::frmField);
+    auto* form = p.frame.form(WindowId::frmField);
+    auto* surface = form->findChild<lab::Surface*>();
+    p.child<QLineEdit>(WindowId::frmField, "Text3")->setText(QStringLiteral("300"));
+    p.child<QRadioButton>(WindowId::frmField, "Option6")->click();
+    p.child<QScrollBar>(WindowId::frmField, "HScroll1")->setValue(4000);
+    p.child<QPushButton>(WindowId::frmField, "cmdStart")->click();
+    const auto dots = field1::Trajectory(300, 12, 10, field1::Motion::HorizontalAndVertical);
+    QVERIFY(dotShows(testsupport::grab(surface), from, dots[2].dot, dots[2].color));
+    const QString readout = p.child<QLineEdit>(WindowId::frmField, "Text1")->text();
+
+    p.frame.setZoom(to);
+    QCOMPARE(lab::zoomPercent(), to);
+    const QImage image = testsupport::grab(surface);
+    for (const field1::Second& s : dots)
+        QVERIFY2(!dotShows(image, to, s.dot, s.color), qPrintable(QString::number(s.t)));
+    QCOMPARE(p.child<QLineEdit>(WindowId::frmField, "Text3")->text(), QStringLiteral("300"));
+    QCOMPARE(p.child<QLineEdit>(WindowId::frmField, "Text1")->text(), readout);
+    QVERIFY(p.child<QRadioButton>(WindowId::frmField, "Option6")->isChecked());
+    QCOMPARE(p.child<QScrollBar>(WindowId::frmField, "HScroll1")->value(), 4000);
+    QCOMPARE(surface->line(QStringLiteral("Line7"))->p1().x(), 4000.0);
+    // The vertical crosshair stands at x = 4000 twips at the new zoom, a whole pixel or more wide.
+    const int x = qRound(at(to, 4000));
+    const int y = qFloor(at(to, 3000));
+    QVERIFY(image.pixelColor(x - 1, y) == QColor(255, 0, 0) || image.pixelColor(x, y) == QColor(255, 0, 0));
+}
+
+void ZoomTest::keys_data() {
+    QTest::addColumn<int>("window"); // a WindowId, or -1 for the frame with only the welcome window
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("expected");
+
+    const int ctrl = Qt::ControlModifier;
+    const struct {
+        const char* name;
+        WindowId id;
+    } windows[] = {
+        {"Field 1", WindowId::frmField}, {"exercises", WindowId::frmHelp4}, {"About", WindowId::frmAbout}};
+    for (const auto& w : windows) {
+        const int id = int(w.id);
+        QTest::addRow("%s: Ctrl+Plus from 100 %%", w.name) << id << 100 << int(Qt::Key_Plus) << ctrl << 110;
+        QTest::addRow("%s: Ctrl+= from 100 %%", w.name) << id << 100 << int(Qt::Key_Equal) << ctrl << 110;
+        QTest::addRow("%s: Ctrl+Minus from 100 %%", w.name) << id << 100 << int(Qt::Key_Minus) << ctrl << 90;
+        QTest::addRow("%s: Ctrl+0 from 175 %%", w.name) << id << 175 << int(Qt::Key_0) << ctrl << 100;
+        QTest::addRow("%s: Ctrl+Plus at 300 %%", w.name) << id << 300 << int(Qt::Key_Plus) << ctrl << 300;
+        QTest::addRow("%s: Ctrl+Minus at 50 %%", w.name) << id << 50 << int(Qt::Key_Minus) << ctrl << 50;
+    }
+    QTest::newRow("keypad plus in Field 1") << int(WindowId::frmField) << 125 << int(Qt::Key_Plus)
+                                            << int(Qt::ControlModifier | Qt::KeypadModifier) << 150;
+    QTest::newRow("plain Minus in a box types it")
+        << int(WindowId::frmField) << 100 << int(Qt::Key_Minus) << int(Qt::NoModifier) << 100;
+}
+
+void ZoomTest::keys() {
+    QFETCH(int, window);
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, expected);
+    ZoomedProgram p(from);
+    p.frame.open(WindowId(window));
+    QApplication::setActiveWindow(&p.frame);
+    QWidget* form = p.frame.form(WindowId(window));
+    // The keyboard anywhere in the window: in a box where it has one, else on the window itself.
+    QWidget* target = form;
+    if (auto* box = form->findChild<QLineEdit*>()) {
+        box->setFocus();
+        target = box;
+    }
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(lab::zoomPercent(), expected);
+}
+
+// A window that opens at its design size is laid out again at that size times the zoom.
+void ZoomTest::designSizedWindowFollowsZoom() {
+    ZoomedProgram p(100);
+    p.frame.open(WindowId::frmAbout);
+    QWidget* about = p.frame.form(WindowId::frmAbout);
+    QCOMPARE(about->size(), QSize(391, 275)); // 5865 x 4125 twips
+    auto* ok = p.child<QPushButton>(WindowId::frmAbout, "cmdOK");
+    p.frame.setZoom(200);
+    QCOMPARE(about->size(), QSize(782, 550));
+    QCOMPARE(ok->geometry(), QRect(566, 384, 196, 46)); // 4245, 2880, 1467, 345 twips at 200 %
+    p.frame.setZoom(100);
+    QCOMPARE(about->size(), QSize(391, 275));
+    QCOMPARE(ok->geometry(), QRect(283, 192, 98, 23));
+}
+
+QTEST_MAIN(ZoomTest)
+#include "tst_zoom.moc"
