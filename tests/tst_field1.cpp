@@ -4,6 +4,7 @@
 #include <Field1Windows.h>
 #include <MDIForm1.h>
 #include <NumberText.h>
+#include <PlotStop.h>
 #include <ShellWindows.h>
 #include <Trajectory1.h>
 #include <frmField.h>
@@ -650,12 +651,13 @@ void Field1Test::keyboardReachesEveryControl() {
     QVERIFY(QTest::qWaitForWindowActive(&f.frame));
     frmField* w = f.field();
     // Tab visits every box, button, option group (at its chosen option: "Horizontal and Vertical"
-    // is the third of its group) and scroll bar once, in the order of the design rows; Shift+Tab
-    // visits them backwards.
+    // is the third of its group) and scroll bar once, in the order of the design rows, and the plot
+    // last; Shift+Tab visits them backwards.
     const QList<QWidget*> expected{w->cmdStart, w->Command3, w->Command1, w->Command4, w->Command2,
                                    w->Option3,  w->Option7,  w->Text5,    w->Text4,    w->Text3,
                                    w->Text8,    w->Text1,    w->Text2,    w->Text6,    w->Text7,
-                                   w->HScroll1, w->VScroll1, w->VScroll2};
+                                   w->HScroll1, w->VScroll1, w->VScroll2,
+                                   w->surface->plotStop()};
     QCOMPARE(testsupport::tabChain(w->cmdStart), expected);
     QCOMPARE(testsupport::tabChain(w->cmdStart, testsupport::Walk::ShiftTab),
              testsupport::reversedWalk(expected));
