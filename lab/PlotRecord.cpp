@@ -2,16 +2,12 @@
 
 #include "NumberText.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 #include <cmath>
 
 namespace lab {
 
 namespace {
-
-QString tr(const char* text) { return QCoreApplication::translate("lab::PlotRecord", text); }
 
 // How far the point c lies from the segment from a to b.
 double distanceToSegment(QPointF c, QPointF a, QPointF b) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -28,6 +29,8 @@ struct PlottedDot {
 // but only the dots a field describes (the points of its trajectory, not its markers) are kept
 // for the screen reader.
 class PlotRecord {
+    Q_DECLARE_TR_FUNCTIONS(lab::PlotRecord)
+
 public:
     // The surface drew a dot; it stays a candidate until the next one is drawn.
     void drawn(QPointF centre, double radius, QColor color);
