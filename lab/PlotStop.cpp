@@ -185,6 +185,7 @@ PlotStop::PlotStop(Surface& surface) : QWidget(&surface), surface_(surface) {
     setFocusPolicy(Qt::TabFocus);
     setGeometry(surface.rect());
     lower();
+    show(); // also where the surface is shown already
     surface.installEventFilter(this);
     // Shift+Tab from the window's first control comes round to the plot, as Tab from the plot
     // goes round to it.
