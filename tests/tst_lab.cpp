@@ -332,15 +332,16 @@ void LabTest::plotSummary_data() {
     QTest::newRow("nothing") << QList<Dot>{} << "nothing plotted";
     QTest::newRow("a marker alone is not a dot") << QList<Dot>{{1500, 1500, -1}} << "nothing plotted";
     QTest::newRow("one dot") << QList<Dot>{{1500, 1500, 1}} << "1 dot, at 1 seconds";
-    QTest::newRow("marker, then dots") << QList<Dot>{{300, 300, -1}, {1500, 1500, 1}, {3000, 1500, 2}}
-                                       << "2 dots, 1 to 2 seconds";
+    QTest::newRow("marker, then dots")
+        << QList<Dot>{{300, 300, -1}, {1500, 1500, 1}, {3000, 1500, 2}} << "2 dots, 1 to 2 seconds";
     // Right edge at 9000 twips, bottom at 7500: a dot on the edge is still on the field.
     QTest::newRow("on the edges") << QList<Dot>{{9000, 7500, 1}, {0, 0, 2}} << "2 dots, 1 to 2 seconds";
     QTest::newRow("beyond right and bottom")
         << QList<Dot>{{1500, 1500, 1}, {9001, 1500, 2}, {12000, 1500, 3}, {1500, 7501, 4}}
         << "4 dots, 1 to 4 seconds; 2 beyond the right edge, 1 beyond the bottom edge";
-    QTest::newRow("beyond left and top") << QList<Dot>{{-1, 1500, 0.5}, {1500, -1, 0.25}}
-                                         << "2 dots, 0.25 to 0.5 seconds; 1 beyond the left edge, 1 beyond the top edge";
+    QTest::newRow("beyond left and top")
+        << QList<Dot>{{-1, 1500, 0.5}, {1500, -1, 0.25}}
+        << "2 dots, 0.25 to 0.5 seconds; 1 beyond the left edge, 1 beyond the top edge";
     QTest::newRow("a centre with no value") << QList<Dot>{{std::nan(""), 1500, 1}, {1500, 1500, 2}}
                                             << "2 dots, 1 to 2 seconds; 1 beyond the right edge";
 }
@@ -360,12 +361,14 @@ void LabTest::crossings_data() {
     QTest::addColumn<QPointF>("p2");
     QTest::addColumn<QString>("said");
     // Dots of radius 50 at (1500, 1500) and (3000, 1500).
-    QTest::newRow("vertical through a centre") << QPointF(1500, 0) << QPointF(1500, 7000) << "on the dot at 1 seconds";
-    QTest::newRow("vertical at the ring") << QPointF(1550, 0) << QPointF(1550, 7000) << "on the dot at 1 seconds";
+    QTest::newRow("vertical through a centre")
+        << QPointF(1500, 0) << QPointF(1500, 7000) << "on the dot at 1 seconds";
+    QTest::newRow("vertical at the ring")
+        << QPointF(1550, 0) << QPointF(1550, 7000) << "on the dot at 1 seconds";
     QTest::newRow("vertical just past the ring") << QPointF(1551, 0) << QPointF(1551, 7000) << "";
     QTest::newRow("vertical ending above the dot") << QPointF(1500, 0) << QPointF(1500, 1449) << "";
-    QTest::newRow("horizontal through both") << QPointF(0, 1530) << QPointF(9000, 1530)
-                                             << "on the dots at 1 seconds; 2 seconds";
+    QTest::newRow("horizontal through both")
+        << QPointF(0, 1530) << QPointF(9000, 1530) << "on the dots at 1 seconds; 2 seconds";
     QTest::newRow("horizontal just below") << QPointF(0, 1551) << QPointF(9000, 1551) << "";
 }
 
@@ -410,9 +413,8 @@ void LabTest::plotStopStepsThroughTheDots() {
         QTest::keyClick(stop, Qt::Key(key));
     QCOMPARE(stop->current(), current);
     QCOMPARE(stop->currentText(), f.surface.plotRecord().dots()[current].spoken());
-    QCOMPARE(stop->currentText(), QStringLiteral("%1 seconds: %2 metres across")
-                                      .arg(current + 1)
-                                      .arg(1500 * (current + 1)));
+    QCOMPARE(stop->currentText(),
+             QStringLiteral("%1 seconds: %2 metres across").arg(current + 1).arg(1500 * (current + 1)));
 }
 
 void LabTest::focusMarkLiesOverTheDrawing() {

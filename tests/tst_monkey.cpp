@@ -16,8 +16,8 @@
 #include <InstructionWindows.h>
 #include <MDIForm1.h>
 #include <Platform.h>
-#include <ShellWindows.h>
 #include <PlotStop.h>
+#include <ShellWindows.h>
 #include <Surface.h>
 
 #include <QAbstractButton>
@@ -225,7 +225,8 @@ void MonkeyTest::randomUse() {
             auto* stop = active ? active->findChild<lab::PlotStop*>() : nullptr;
             if (!stop || !stop->isVisible())
                 continue;
-            static const Qt::Key keys[] = {Qt::Key_Right, Qt::Key_Left, Qt::Key_Home, Qt::Key_End, Qt::Key_Down};
+            static const Qt::Key keys[] = {Qt::Key_Right, Qt::Key_Left, Qt::Key_Home, Qt::Key_End,
+                                           Qt::Key_Down};
             const Qt::Key key = keys[random.bounded(int(std::size(keys)))];
             event = QStringLiteral("plot key %1").arg(QKeySequence(key).toString());
             stop->setFocus(Qt::TabFocusReason);
