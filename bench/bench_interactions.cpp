@@ -1,6 +1,9 @@
 // Milliseconds for the interactions a student waits on. Run with
 //   build/default/bench/bench_interactions -median 9
-// on the offscreen platform (set by the program below unless QT_QPA_PLATFORM is already set).
+// on the offscreen platform (set by the program below unless QT_QPA_PLATFORM is already set). The
+// rows with the accessibility bridge want X11 and an AT-SPI bus; elsewhere they are skipped:
+//   tests/a11y/run-session - run_program.py env QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+//     build/default/bench/bench_interactions -median 9 plotsWithAndWithoutTheBridge
 
 #include <Field1Windows.h>
 #include <Field2Windows.h>
@@ -13,6 +16,7 @@
 #include <frmField.h>
 #include <frmField2.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,7 +54,12 @@ private slots:
     void initTestCase() {
         QApplication::setStyle(lab::makeStyle());
         lab::installFontSubstitutions();
+        // The bridge comes on once it has reached the accessibility bus.
+        if (qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+            QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000);
+        bridge_ = QAccessible::isActive();
     }
+    void cleanup() { QAccessible::setActive(bridge_); }
 
     // From constructing the frame to the welcome window painted.
     void startUpToFirstPaint() {
@@ -103,6 +112,48 @@ private slots:
         }
     }
 
+    // A 100-second Field 1 plot and a 100-interval Field 2 plot, painted, each without and with
+    // the accessibility bridge on: the screen reader's record of the dots and the announcement.
+    void plotsWithAndWithoutTheBridge_data() {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<bool>("bridge");
+        QTest::newRow("Field 1, 100 seconds, no bridge") << 1 << false;
+        QTest::newRow("Field 1, 100 seconds, bridge on") << 1 << true;
+        QTest::newRow("Field 2, 100 intervals, no bridge") << 2 << false;
+        QTest::newRow("Field 2, 100 intervals, bridge on") << 2 << true;
+    }
+    void plotsWithAndWithoutTheBridge() {
+        QFETCH(int, field);
+        QFETCH(bool, bridge);
+        if (bridge && !bridge_)
+            QSKIP("no accessibility bridge here: run under X11 with an AT-SPI bus");
+        QAccessible::setActive(bridge);
+        lab::Program program;
+        auto frame = startFrame(program);
+        QAbstractButton* start = nullptr;
+        QWidget* window = nullptr;
+        if (field == 1) {
+            frame->mnuField1->trigger();
+            auto* f = frame->formAs<field1::frmField>(shell::WindowId::frmField);
+            f->Text5->setText(QStringLiteral("100"));
+            f->Text3->setText(QStringLiteral("90"));
+            f->Text4->setText(QStringLiteral("0.1"));
+            start = f->cmdStart;
+            window = f;
+        } else {
+            frame->mnufield2->trigger();
+            auto* f = frame->formAs<field2::frmField2>(shell::WindowId::frmField2);
+            f->Text3->setText(QStringLiteral("100"));
+            start = f->Command1;
+            window = f;
+        }
+        start->setFocus();
+        QBENCHMARK {
+            start->click();
+            paintNow(window);
+        }
+    }
+
     // "Clear" after a plot, painted.
     void clear() {
         lab::Program program;
@@ -130,6 +181,9 @@ private slots:
             paintNow(field);
         }
     }
+
+private:
+    bool bridge_ = false;
 };
 
 int main(int argc, char* argv[]) {

@@ -7,6 +7,7 @@
 #include <FormBuilder.h>
 #include <MDIForm1.h>
 #include <NumberText.h>
+#include <PlotStop.h>
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -220,6 +221,11 @@ frmField::frmField(shell::MDIForm1& owner, lab::Program& program)
     connect(HScroll1, &QScrollBar::valueChanged, this, &frmField::HScroll1_Change);
     connect(VScroll1, &QScrollBar::valueChanged, this, &frmField::VScroll1_Change);
     connect(VScroll2, &QScrollBar::valueChanged, this, &frmField::VScroll2_Change);
+    // The plot comes after the design's controls for the keyboard, and the crosshairs' bars say
+    // which dot their line is on; both after the handlers above.
+    surface->addPlotStop();
+    lab::describeCrossings(*surface, HScroll1, Line7);
+    lab::describeCrossings(*surface, VScroll1, Line6);
 
     connect(mnuEqua, &QAction::triggered, this, [this] {
         frame().close(WindowId::frmField);
@@ -256,14 +262,18 @@ void frmField::cmdStart_Click() {
         surface->setDrawWidth(kPenWidth);
         program_.HDistAnswer.store(s.t, s.travelled);
         surface->PlotDot(s.dot.x(), s.dot.y(), kDotRadius, s.color);
+        //: A dot of the plot, named by its time.
+        surface->describeLastDot(s.t, tr("%1 seconds").arg(s.t), distances(s.t));
         if (Option6->isChecked())
             surface->PrintLabel({QStringLiteral("   "), double(s.t)});
     }
+    lab::announce(cmdStart, surface->plotSummary());
 }
 
 void frmField::Command1_Click() {
     surface->ClearPlot();
     drawLaunchMarker(75);
+    lab::announce(Command1, lab::PlotRecord::clearedText());
 }
 
 void frmField::Command3_Click() {
@@ -278,6 +288,13 @@ void frmField::Command2_Click() {
     const double k = lab::SlotIndex(Text8->text());
     Text6->setText(FormatNumber(program_.HDistAnswer.read(k)));
     Text7->setText(FormatNumber(program_.VDistAnswer.read(k)));
+    lab::announce(Command2, Text6->text().isEmpty() && Text7->text().isEmpty() ? tr("no answers") : distances(k));
+}
+
+QString frmField::distances(double k) const {
+    //: The answers for one time: the horizontal, then the vertical distance in metres.
+    return tr("%1 metres across, %2 metres down")
+        .arg(FormatNumber(program_.HDistAnswer.read(k)), FormatNumber(program_.VDistAnswer.read(k)));
 }
 
 void frmField::Command4_Click() {

@@ -80,6 +80,8 @@ public:
 
 private:
     void drawLaunchMarker(double radius);
+    // The answers' distances for time slot k, as a screen reader says them.
+    QString distances(double k) const;
 
     lab::Program& program_;
 };

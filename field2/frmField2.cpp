@@ -8,6 +8,7 @@
 #include <FormBuilder.h>
 #include <MDIForm1.h>
 #include <NumberText.h>
+#include <PlotStop.h>
 
 #include <QGroupBox>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace field2 {
 
@@ -231,6 +233,11 @@ frmField2::frmField2(shell::MDIForm1& owner, lab::Program& program)
     connect(mnuHelp, &QAction::triggered, this, &frmField2::mnuHelp_Click);
     connect(mnuExe, &QAction::triggered, this, &frmField2::mnuExe_Click);
     connect(mnuExit, &QAction::triggered, this, &frmField2::mnuExit_Click);
+    // The plot comes after the design's controls for the keyboard, and the crosshairs' bars say
+    // which dot their line is on; both after the handlers above.
+    surface->addPlotStop();
+    lab::describeCrossings(*surface, HScroll1, Line2);
+    lab::describeCrossings(*surface, VScroll1, Line3);
 }
 
 void frmField2::drawLaunchMarker() {
@@ -262,25 +269,35 @@ void frmField2::Command1_Click() {
 
     const Plot plot = Trajectory(launch);
     // No intervals: the plot stops here, with only the pen width changed.
-    if (plot.stop == Stop::NoIntervals)
+    if (plot.stop == Stop::NoIntervals) {
+        lab::announce(Command1, surface->plotSummary());
         return;
+    }
     Text6->setText(plot.timeInterval);
     for (const Interval& interval : plot.intervals) {
         program_.HDistAnswer.store(interval.k, interval.x);
         program_.VDistAnswer.store(interval.k, interval.y);
-        if (interval.dot)
+        if (interval.dot) {
             surface->PlotDot(interval.dot->x(), interval.dot->y(), kDotRadius, interval.color);
+            // The time cut to two decimals, as the time labels show it.
+            const double tau = std::floor(100 * interval.t) / 100;
+            //: A dot of the plot, named by its interval number and its time.
+            surface->describeLastDot(tau, tr("interval %1, %2 seconds").arg(interval.k).arg(FormatNumber(tau)),
+                                     distances(interval.k));
+        }
         if (interval.label)
             surface->PrintLabel({*interval.label});
     }
     surface->PlotDot(plot.landing.x(), plot.landing.y(), kDotRadius, kGreen);
     surface->PrintLabel({plot.flightLabel});
+    lab::announce(Command1, surface->plotSummary());
 }
 
 void frmField2::Command3_Click() {
     surface->ClearPlot();
     // With the pen width as it stands: 5 until the first plot, 4 after it.
     drawLaunchMarker();
+    lab::announce(Command3, lab::PlotRecord::clearedText());
 }
 
 void frmField2::Command2_Click() {
@@ -303,6 +320,13 @@ void frmField2::Command5_Click() {
     // An interval outside the tables reads as an empty slot: both boxes become empty.
     Text9->setText(FormatNumber(program_.HDistAnswer.read(i)));
     Text10->setText(FormatNumber(program_.VDistAnswer.read(i)));
+    lab::announce(Command5, Text9->text().isEmpty() && Text10->text().isEmpty() ? tr("no answers") : distances(i));
+}
+
+QString frmField2::distances(double i) const {
+    //: The answers for one interval: the horizontal distance, then the height, in metres.
+    return tr("%1 metres across, %2 metres up")
+        .arg(FormatNumber(program_.HDistAnswer.read(i)), FormatNumber(program_.VDistAnswer.read(i)));
 }
 
 void frmField2::HScroll1_Change() {

@@ -82,6 +82,8 @@ public:
 
 private:
     void drawLaunchMarker();
+    // The answers' distances for interval slot i, as a screen reader says them.
+    QString distances(double i) const;
 
     lab::Program& program_;
 };

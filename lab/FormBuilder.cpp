@@ -89,7 +89,8 @@ void keepOneLineCaptionsWhole(QLabel* label) {
     label->setGeometry(box);
 }
 
-// A scroll bar moved by 1 with the arrow keys along it, as by a click on its arrows.
+// A scroll bar moved by 1 with the arrow keys along it, as by a click on its arrows, and by a
+// hundredth of its range with Page Up and Page Down.
 class ScrollBar : public QScrollBar {
 public:
     using QScrollBar::QScrollBar;
@@ -110,6 +111,15 @@ protected:
         case Qt::Key_Down:
             triggerAction(event->key() == Qt::Key_Down ? SliderSingleStepAdd : SliderSingleStepSub);
             return;
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown: {
+            // A page from the keyboard is a hundredth of the range, so that a line crosses the
+            // field in about a hundred presses; a click in the trough keeps its step of 1.
+            const qint64 page = std::max<qint64>(1, (qint64(maximum()) - minimum() + 99) / 100);
+            const qint64 to = qint64(value()) + (event->key() == Qt::Key_PageDown ? page : -page);
+            setValue(int(std::clamp<qint64>(to, minimum(), maximum())));
+            return;
+        }
         default:
             break;
         }

@@ -1,6 +1,7 @@
 #include "Surface.h"
 
 #include "NumberText.h"
+#include "PlotStop.h"
 #include "Twips.h"
 
 #include <QPaintEvent>
@@ -62,7 +63,8 @@ Surface::Surface(QWidget* parent) : QWidget(parent) {
     setPalette(pal);
 }
 
-Surface::~Surface() = default;
+// The plot's stop reads the record: it goes first.
+Surface::~Surface() { delete stop_; }
 
 LineControl* Surface::addLine(const QString& name, QPointF from, QPointF to, QColor color, int widthPixels) {
     lines_.push_back(LineControl(*this, name, from, to, color, widthPixels));
@@ -124,6 +126,7 @@ bool Surface::ensureLayer(const QRect& touched) {
 
 void Surface::PlotDot(double x, double y, double radius, QColor color) {
     textPosition_ = {x, y};
+    record_.drawn({x, y}, radius, color);
     const QPointF centre = pixelPoint(QPointF(x, y));
     const double r = lab::toPixels(radius);
     if (!drawable(centre) || !std::isfinite(r))
@@ -174,6 +177,24 @@ void Surface::ClearPlot() {
     }
     inked_ = {};
     update();
+    record_.clear();
+    if (stop_)
+        stop_->recordChanged();
+}
+
+void Surface::describeLastDot(double time, const QString& name, const QString& distances) {
+    if (record_.describeLast(time, name, distances) && stop_)
+        stop_->recordChanged();
+}
+
+QString Surface::plotSummary() const {
+    return record_.summary(QRectF(0, 0, toTwips(width()), toTwips(height())));
+}
+
+PlotStop* Surface::addPlotStop() {
+    if (!stop_)
+        stop_ = new PlotStop(*this);
+    return stop_;
 }
 
 void Surface::eraseDrawing(const QRegion& region) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PlotRecord.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -17,6 +19,7 @@
 
 namespace lab {
 
+class PlotStop;
 class Surface;
 
 // A line control: drawn on its window's surface, beneath the plot. Moving it repaints the strips
@@ -110,6 +113,17 @@ public:
     // top-left corner, and may be smaller than the surface.
     const QImage& drawing() const { return layer_; }
 
+    // For a screen reader and the keyboard: the dots drawn since the plot was last cleared, and
+    // the plot as a Tab stop (see PlotStop). A field describes each point of its trajectory right
+    // after drawing it, in its own words; its markers stay undescribed and are not kept.
+    const PlotRecord& plotRecord() const { return record_; }
+    void describeLastDot(double time, const QString& name, const QString& distances);
+    // What was drawn, for the part of the field the surface shows: "12 dots, 1 to 12 seconds".
+    QString plotSummary() const;
+    // Makes the plot's Tab stop; call after the window's controls are made, so that it comes last.
+    PlotStop* addPlotStop();
+    PlotStop* plotStop() const { return stop_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -130,6 +144,8 @@ private:
     int drawWidth_ = 1;
     QPointF textPosition_;
     std::optional<FontSpec> printFont_;
+    PlotRecord record_;
+    PlotStop* stop_ = nullptr;
 };
 
 } // namespace lab

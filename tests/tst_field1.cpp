@@ -4,6 +4,7 @@
 #include <Field1Windows.h>
 #include <MDIForm1.h>
 #include <NumberText.h>
+#include <PlotStop.h>
 #include <ShellWindows.h>
 #include <Trajectory1.h>
 #include <frmField.h>
@@ -72,6 +73,10 @@ private slots:
     void newProblemVelocity();
 
     void openingState();
+    void plotIsToldInWords_data();
+    void plotIsToldInWords();
+    void pageKeysMoveAHundredthOfTheRange_data();
+    void pageKeysMoveAHundredthOfTheRange();
     void frameCaptionColourStaysOnTheCaption();
     void plotDrawsAndStores_data();
     void plotDrawsAndStores();
@@ -650,12 +655,27 @@ void Field1Test::keyboardReachesEveryControl() {
     QVERIFY(QTest::qWaitForWindowActive(&f.frame));
     frmField* w = f.field();
     // Tab visits every box, button, option group (at its chosen option: "Horizontal and Vertical"
-    // is the third of its group) and scroll bar once, in the order of the design rows; Shift+Tab
-    // visits them backwards.
-    const QList<QWidget*> expected{w->cmdStart, w->Command3, w->Command1, w->Command4, w->Command2,
-                                   w->Option3,  w->Option7,  w->Text5,    w->Text4,    w->Text3,
-                                   w->Text8,    w->Text1,    w->Text2,    w->Text6,    w->Text7,
-                                   w->HScroll1, w->VScroll1, w->VScroll2};
+    // is the third of its group) and scroll bar once, in the order of the design rows, and the plot
+    // last; Shift+Tab visits them backwards.
+    const QList<QWidget*> expected{w->cmdStart,
+                                   w->Command3,
+                                   w->Command1,
+                                   w->Command4,
+                                   w->Command2,
+                                   w->Option3,
+                                   w->Option7,
+                                   w->Text5,
+                                   w->Text4,
+                                   w->Text3,
+                                   w->Text8,
+                                   w->Text1,
+                                   w->Text2,
+                                   w->Text6,
+                                   w->Text7,
+                                   w->HScroll1,
+                                   w->VScroll1,
+                                   w->VScroll2,
+                                   w->surface->plotStop()};
     QCOMPARE(testsupport::tabChain(w->cmdStart), expected);
     QCOMPARE(testsupport::tabChain(w->cmdStart, testsupport::Walk::ShiftTab),
              testsupport::reversedWalk(expected));
@@ -683,6 +703,85 @@ void Field1Test::keyboardReachesEveryControl() {
     w->cmdStart->setFocus();
     QTest::keyClick(w->cmdStart, Qt::Key_Space);
     QCOMPARE(f.program.HDistAnswer.read(1), std::optional<double>(500));
+}
+
+void Field1Test::plotIsToldInWords_data() {
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("magnifier");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QString>("third");
+    QTest::addColumn<QString>("crossing");
+    // Velocity 500: x = 1300 + 500 t twips, y = 500 + M 4.9 t^2 twips, the answers v t and 4.9 t^2.
+    QTest::newRow("the opening values") << "12"
+                                        << "10"
+                                        << "12 dots, 1 to 12 seconds"
+                                        << "3 seconds: 1500 metres across, 44.1 metres down"
+                                        << "on the dot at 3 seconds";
+    // M 1000: second 1 at y = 5400 twips, second 2 at 20100, below the window's 900 pixels.
+    QTest::newRow("below the bottom edge") << "4"
+                                           << "1000"
+                                           << "4 dots, 1 to 4 seconds; 3 beyond the bottom edge"
+                                           << "3 seconds: 1500 metres across, 44.1 metres down"
+                                           << ""; // the line ends above the dot
+}
+
+void Field1Test::plotIsToldInWords() {
+    QFETCH(QString, time);
+    QFETCH(QString, magnifier);
+    QFETCH(QString, summary);
+    QFETCH(QString, third);
+    QFETCH(QString, crossing);
+    Field f;
+    frmField* w = f.field();
+    // The launch marker is drawn, not told.
+    QCOMPARE(w->surface->plotSummary(), QStringLiteral("nothing plotted"));
+    w->Text4->setText(magnifier);
+    f.plot(time);
+    QCOMPARE(w->surface->plotSummary(), summary);
+    QCOMPARE(w->surface->plotRecord().dots()[2].spoken(), third);
+    // The dot's distances are the answers' digits.
+    w->Text8->setText(QStringLiteral("3"));
+    w->Command2->click();
+    QVERIFY(third.endsWith(w->Text6->text() + QStringLiteral(" metres across, ") + w->Text7->text() +
+                           QStringLiteral(" metres down")));
+    // The vertical red line at second 3's x, 2800 twips, is on that dot and no other.
+    w->HScroll1->setValue(2800);
+    QCOMPARE(w->surface->plotRecord().crossingText(w->Line7->p1(), w->Line7->p2()), crossing);
+    w->Command1->click();
+    QCOMPARE(w->surface->plotSummary(), QStringLiteral("nothing plotted"));
+}
+
+void Field1Test::pageKeysMoveAHundredthOfTheRange_data() {
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("value");
+    // A hundredth of the range, rounded up: (9800 - 1320) / 100 -> 85, (7600 - 500) / 100 -> 71,
+    // 7600 / 100 -> 76.
+    QTest::newRow("H down") << "HScroll1" << 1320 << int(Qt::Key_PageDown) << 1405;
+    QTest::newRow("H up, stopped at the minimum") << "HScroll1" << 1350 << int(Qt::Key_PageUp) << 1320;
+    QTest::newRow("H down, stopped at the maximum") << "HScroll1" << 9780 << int(Qt::Key_PageDown) << 9800;
+    QTest::newRow("V down") << "VScroll1" << 500 << int(Qt::Key_PageDown) << 571;
+    QTest::newRow("V up") << "VScroll1" << 1000 << int(Qt::Key_PageUp) << 929;
+    QTest::newRow("floor up") << "VScroll2" << 7500 << int(Qt::Key_PageUp) << 7424;
+}
+
+void Field1Test::pageKeysMoveAHundredthOfTheRange() {
+    QFETCH(QString, bar);
+    QFETCH(int, start);
+    QFETCH(int, key);
+    QFETCH(int, value);
+    Field f;
+    auto* s = f.field()->findChild<QScrollBar*>(bar);
+    QVERIFY(s);
+    s->setValue(start);
+    s->setFocus();
+    QTest::keyClick(s, Qt::Key(key));
+    QCOMPARE(s->value(), value);
+    // A click in the trough still moves the bar by 1.
+    QCOMPARE(s->pageStep(), 1);
+    s->triggerAction(QAbstractSlider::SliderPageStepSub);
+    QCOMPARE(s->value(), std::max(s->minimum(), value - 1));
 }
 
 QTEST_MAIN(Field1Test)

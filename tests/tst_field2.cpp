@@ -6,6 +6,7 @@
 #include <MDIForm1.h>
 #include <NewProblem.h>
 #include <NumberText.h>
+#include <PlotStop.h>
 #include <ShellWindows.h>
 #include <Trajectory2.h>
 #include <frmField.h>
@@ -964,11 +965,12 @@ void Field2Test::keyboardReachesEveryControl() {
     auto* w = f.field();
     // Tab visits every button, option group (at its chosen option: "None" is the first of its group,
     // "Horizontal and Vertical" the second of its own), box and scroll bar once, in the order of the
-    // design rows; Shift+Tab visits them backwards.
+    // design rows, and the plot last; Shift+Tab visits them backwards.
     const QList<QWidget*> expected{w->Command1, w->Command3, w->Command2, w->Command4, w->Command5,
                                    w->Option1,  w->Option5,  w->Text9,    w->Text10,   w->Text1,
                                    w->Text2,    w->Text3,    w->Text6,    w->Text4,    w->Text5,
-                                   w->Text11,   w->Text7,    w->Text8,    w->HScroll1, w->VScroll1};
+                                   w->Text11,   w->Text7,    w->Text8,    w->HScroll1, w->VScroll1,
+                                   w->surface->plotStop()};
     QCOMPARE(testsupport::tabChain(w->Command1), expected);
     QCOMPARE(testsupport::tabChain(w->Command1, testsupport::Walk::ShiftTab),
              testsupport::reversedWalk(expected));

@@ -1,5 +1,7 @@
 // Random use of the whole program from a fixed seed: menu entries of whichever bar is shown,
-// buttons, options, scroll bars, windows brought forward, and hostile text typed into any box.
+// buttons, options, scroll bars, windows brought forward, the plot's keys, and hostile text typed
+// into any box. CTest runs it once more on X11 with the accessibility bridge on and a client
+// reading the tree meanwhile (a11y/monkey_tree_reader.py).
 // After every event the program's event loop runs once, so that shown windows are painted and
 // closed ones deleted, and then the rules that must always hold are checked. A failure prints the
 // seed and the last few hundred events; ARCWISE_MONKEY_SEED and ARCWISE_MONKEY_EVENTS replay or
@@ -14,11 +16,13 @@
 #include <InstructionWindows.h>
 #include <MDIForm1.h>
 #include <Platform.h>
+#include <PlotStop.h>
 #include <ShellWindows.h>
 #include <Surface.h>
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -142,7 +146,7 @@ void MonkeyTest::randomUse() {
         QString event;
         QElapsedTimer clock;
         clock.start();
-        switch (random.bounded(8)) {
+        switch (random.bounded(9)) {
         case 0: {
             const QList<QAction*> entries = frame.menuBar()->actions();
             QAction* entry = entries.at(random.bounded(entries.size()));
@@ -223,6 +227,19 @@ void MonkeyTest::randomUse() {
             QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &frame;
             event = QStringLiteral("Ctrl+%1 in %2").arg(QKeySequence(key).toString(), target->objectName());
             QTest::keyClick(target, key, Qt::ControlModifier);
+            break;
+        }
+        case 8: {
+            // The keys of the plot's stop, which make and drop the screen reader's dot items.
+            auto* stop = active ? active->findChild<lab::PlotStop*>() : nullptr;
+            if (!stop || !stop->isVisible())
+                continue;
+            static const Qt::Key keys[] = {Qt::Key_Right, Qt::Key_Left, Qt::Key_Home, Qt::Key_End,
+                                           Qt::Key_Down};
+            const Qt::Key key = keys[random.bounded(int(std::size(keys)))];
+            event = QStringLiteral("plot key %1").arg(QKeySequence(key).toString());
+            stop->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(stop, key);
             break;
         }
         }

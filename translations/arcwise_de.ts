@@ -172,6 +172,20 @@ Ohne Optionen öffnet es seine Fenster auf dem Desktop.</translation>
         <source>Exit</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>%1 seconds</source>
+        <extracomment>A dot of the plot, named by its time.</extracomment>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message>
+        <source>no answers</source>
+        <translation>keine Lösungen</translation>
+    </message>
+    <message>
+        <source>%1 metres across, %2 metres down</source>
+        <extracomment>The answers for one time: the horizontal, then the vertical distance in metres.</extracomment>
+        <translation>%1 Meter weit, %2 Meter tief</translation>
+    </message>
 </context>
 <context>
     <name>field2::Trajectory</name>
@@ -318,6 +332,20 @@ Ohne Optionen öffnet es seine Fenster auf dem Desktop.</translation>
     <message>
         <source>Exit</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>interval %1, %2 seconds</source>
+        <extracomment>A dot of the plot, named by its interval number and its time.</extracomment>
+        <translation>Intervall %1, %2 Sekunden</translation>
+    </message>
+    <message>
+        <source>no answers</source>
+        <translation>keine Lösung</translation>
+    </message>
+    <message>
+        <source>%1 metres across, %2 metres up</source>
+        <extracomment>The answers for one interval: the horizontal distance, then the height, in metres.</extracomment>
+        <translation>%1 Meter weit, %2 Meter hoch</translation>
     </message>
 </context>
 <context>
@@ -563,6 +591,56 @@ Ohne Optionen öffnet es seine Fenster auf dem Desktop.</translation>
     <message>
         <source>Projectile Equations</source>
         <translation>Bewegungsgleichungen</translation>
+    </message>
+</context>
+<context>
+    <name>lab::PlotRecord</name>
+    <message>
+        <source>plot cleared</source>
+        <translation>Zeichnung gelöscht</translation>
+    </message>
+    <message>
+        <source>nothing plotted</source>
+        <translation>nichts gezeichnet</translation>
+    </message>
+    <message>
+        <source>1 dot, at %1 seconds</source>
+        <translation>1 Punkt, bei %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>%1 dots, %2 to %3 seconds</source>
+        <translation>%1 Punkte, %2 bis %3 Sekunden</translation>
+    </message>
+    <message>
+        <source>%1 beyond the right edge</source>
+        <translation>%1 jenseits des rechten Rands</translation>
+    </message>
+    <message>
+        <source>%1 beyond the bottom edge</source>
+        <translation>%1 jenseits des unteren Rands</translation>
+    </message>
+    <message>
+        <source>%1 beyond the left edge</source>
+        <translation>%1 jenseits des linken Rands</translation>
+    </message>
+    <message>
+        <source>%1 beyond the top edge</source>
+        <translation>%1 jenseits des oberen Rands</translation>
+    </message>
+    <message>
+        <source>on the dot at %1</source>
+        <translation>auf dem Punkt bei %1</translation>
+    </message>
+    <message>
+        <source>on the dots at %1</source>
+        <translation>auf den Punkten bei %1</translation>
+    </message>
+</context>
+<context>
+    <name>lab::PlotStop</name>
+    <message>
+        <source>Plot</source>
+        <translation>Zeichnung</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,20 @@ Sin opciones, abre sus ventanas en el escritorio.</translation>
         <source>Exit</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>%1 seconds</source>
+        <extracomment>A dot of the plot, named by its time.</extracomment>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>no answers</source>
+        <translation>sin cálculos</translation>
+    </message>
+    <message>
+        <source>%1 metres across, %2 metres down</source>
+        <extracomment>The answers for one time: the horizontal, then the vertical distance in metres.</extracomment>
+        <translation>%1 metros de avance, %2 metros de caída</translation>
+    </message>
 </context>
 <context>
     <name>field2::Trajectory</name>
@@ -318,6 +332,20 @@ Sin opciones, abre sus ventanas en el escritorio.</translation>
     <message>
         <source>Exit</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>interval %1, %2 seconds</source>
+        <extracomment>A dot of the plot, named by its interval number and its time.</extracomment>
+        <translation>intervalo %1, %2 segundos</translation>
+    </message>
+    <message>
+        <source>no answers</source>
+        <translation>sin cálculo</translation>
+    </message>
+    <message>
+        <source>%1 metres across, %2 metres up</source>
+        <extracomment>The answers for one interval: the horizontal distance, then the height, in metres.</extracomment>
+        <translation>%1 metros de avance, %2 metros de altura</translation>
     </message>
 </context>
 <context>
@@ -563,6 +591,56 @@ Sin opciones, abre sus ventanas en el escritorio.</translation>
     <message>
         <source>Projectile Equations</source>
         <translation>Ecuaciones del movimiento</translation>
+    </message>
+</context>
+<context>
+    <name>lab::PlotRecord</name>
+    <message>
+        <source>plot cleared</source>
+        <translation>gráfica borrada</translation>
+    </message>
+    <message>
+        <source>nothing plotted</source>
+        <translation>nada trazado</translation>
+    </message>
+    <message>
+        <source>1 dot, at %1 seconds</source>
+        <translation>1 punto, a los %1 segundos</translation>
+    </message>
+    <message>
+        <source>%1 dots, %2 to %3 seconds</source>
+        <translation>%1 puntos, de %2 a %3 segundos</translation>
+    </message>
+    <message>
+        <source>%1 beyond the right edge</source>
+        <translation>%1 más allá del borde derecho</translation>
+    </message>
+    <message>
+        <source>%1 beyond the bottom edge</source>
+        <translation>%1 más allá del borde inferior</translation>
+    </message>
+    <message>
+        <source>%1 beyond the left edge</source>
+        <translation>%1 más allá del borde izquierdo</translation>
+    </message>
+    <message>
+        <source>%1 beyond the top edge</source>
+        <translation>%1 más allá del borde superior</translation>
+    </message>
+    <message>
+        <source>on the dot at %1</source>
+        <translation>sobre el punto de %1</translation>
+    </message>
+    <message>
+        <source>on the dots at %1</source>
+        <translation>sobre los puntos de %1</translation>
+    </message>
+</context>
+<context>
+    <name>lab::PlotStop</name>
+    <message>
+        <source>Plot</source>
+        <translation>Gráfica</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 """Walks a field with Tab while Orca listens, and checks what Orca says: every control's spoken
 name in the order of the design, each option group entered at its chosen option (never "not
-selected radio button"), and each box's whole value. Usage: orca_tab_walk.py "Field 1"|"Field 2"
+selected radio button"), each box's whole value, then the plot, and round to the first control
+with no stop on the window itself. Usage: orca_tab_walk.py "Field 1"|"Field 2"
 (run by run-session --orca, which names Orca's debug file in ARCWISE_ORCA_DEBUG)."""
 
 import os
@@ -30,6 +31,10 @@ def scroll_bar(name):
     return name + " scroll bar"
 
 
+# The plot, after the last control, before anything is plotted.
+PLOT = "Plot. list. nothing plotted."
+
+
 # What Orca says when the focus reaches each control, in Tab order; the first has the focus when
 # the window opens. A box is followed by its whole value, selected, when it holds one.
 WALKS = {
@@ -40,6 +45,7 @@ WALKS = {
         box("Time Interval", "0"), box("H-Dist.(m) Scale", "0"), box("V-Dist.(m) Scale", "0"),
         box("H-Dist.(m) Answer"), box("V-Dist.(m) Answer"),
         scroll_bar("Horizontal distance line"), scroll_bar("Vertical distance line"), scroll_bar("Floor line"),
+        PLOT,
     ],
     "Field 2": [
         button("Start/Plot"), button("Clear"), button("Reset"), button("New Problem"), button("Answer"),
@@ -50,6 +56,7 @@ WALKS = {
         box("Magnifiers H-Direction", "8"), box("Magnifiers V-Direction", "20"),
         box("Time Interval"), box("H-Dist.(m)"), box("V-Dist.(m)"),
         scroll_bar("Horizontal crosshair position"), scroll_bar("Vertical crosshair position"),
+        PLOT,
     ],
 }
 
@@ -130,6 +137,15 @@ def main():
         if not heard:
             fail("after Tab Orca should say %r; it said: %s" % (expected, said))
         print("Tab: %s" % said)
+
+    # Round from the plot to the first control and back, with no stop on the window itself.
+    for name, expected in (("Tab", walk[0]), ("shift+Tab", walk[-1])):
+        since = len(speech.read())
+        key(name)
+        heard, said = speech.wait_for(since, expected)
+        if not heard or " frame" in said:
+            fail("after %s from the end of the round Orca should say %r; it said: %s" % (name, expected, said))
+        print("%s: %s" % (name, said))
 
     walked = " ".join(speech.read())
     if "not selected radio button" in walked:

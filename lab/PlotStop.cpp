@@ -1,0 +1,384 @@
+#include "PlotStop.h"
+
+#include "Surface.h"
+#include "Twips.h"
+
+#include <QAbstractSlider>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include <cmath>
+#include <memory>
+
+namespace lab {
+
+namespace {
+
+QPointF pixelPoint(QPointF twips) { return {toPixels(twips.x()), toPixels(twips.y())}; }
+
+// A dot, as an item of the plot's list.
+class DotAccessible : public QAccessibleInterface {
+public:
+    DotAccessible(PlotStop* stop, int index) : stop_(stop), index_(index) {}
+
+    bool isValid() const override { return dot() != nullptr; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return stop_ ? stop_->window()->windowHandle() : nullptr; }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation) const override {
+        return {};
+    }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override {
+        return stop_ ? QAccessible::queryAccessibleInterface(stop_.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        const PlottedDot* d = dot();
+        return d && t == QAccessible::Name ? d->spoken() : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        const PlottedDot* d = dot();
+        if (!d)
+            return {};
+        const QPointF c = pixelPoint(d->centre);
+        const double r = toPixels(std::abs(d->radius));
+        if (!std::isfinite(c.x()) || !std::isfinite(c.y()) || std::abs(c.x()) > 1e6 || std::abs(c.y()) > 1e6)
+            return {};
+        const QRect local = QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r).toAlignedRect();
+        return local.translated(stop_->mapToGlobal(QPoint(0, 0)));
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.focusable = true;
+        s.selectable = true;
+        const bool here = stop_ && stop_->hasFocus() && stop_->current() == index_;
+        s.focused = here;
+        s.selected = here;
+        return s;
+    }
+
+    int index() const { return index_; }
+    const PlotStop* stop() const { return stop_; }
+
+private:
+    const PlottedDot* dot() const {
+        if (!stop_)
+            return nullptr;
+        const auto& dots = stop_->surface().plotRecord().dots();
+        return index_ < int(dots.size()) ? &dots[index_] : nullptr;
+    }
+
+    QPointer<PlotStop> stop_;
+    int index_;
+};
+
+class PlotAccessible : public QAccessibleWidget {
+public:
+    explicit PlotAccessible(PlotStop* stop) : QAccessibleWidget(stop, QAccessible::List) {}
+
+    int childCount() const override { return int(stop()->surface().plotRecord().dots().size()); }
+    QAccessibleInterface* child(int index) const override { return stop()->dotInterface(index); }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const auto* dot = dynamic_cast<const DotAccessible*>(child);
+        return dot && dot->stop() == stop() && dot->isValid() ? dot->index() : -1;
+    }
+    QAccessibleInterface* focusChild() const override {
+        return stop()->hasFocus() && stop()->current() >= 0 ? child(stop()->current()) : nullptr;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description && stop()->current() < 0)
+            return stop()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    PlotStop* stop() const { return static_cast<PlotStop*>(widget()); }
+};
+
+QAccessibleInterface* plotAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String(PlotStop::staticMetaObject.className()))
+        return new PlotAccessible(static_cast<PlotStop*>(object));
+    return nullptr;
+}
+
+// A message for a screen reader: an item that appears beside the focused control for as long as
+// the control is there or the next message comes, and that a reader speaks as it appears.
+class NoticeAccessible : public QAccessibleInterface {
+public:
+    NoticeAccessible(QWidget* owner, const QString& text) : owner_(owner), text_(text) {}
+
+    bool isValid() const override { return owner_ != nullptr; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return owner_ ? owner_->window()->windowHandle() : nullptr; }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation) const override {
+        return {};
+    }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override {
+        return owner_ ? QAccessible::queryAccessibleInterface(owner_.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? text_ : QString(); }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        return owner_ ? QRect(owner_->mapToGlobal(QPoint(0, 0)), owner_->size()) : QRect();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    QPointer<QWidget> owner_;
+    QString text_;
+};
+
+// The one message of the moment; the one before goes when the next comes or its control goes.
+struct Notice {
+    QAccessible::Id id = 0;
+    QMetaObject::Connection ownerGone;
+
+    void drop() {
+        QObject::disconnect(ownerGone);
+        if (id)
+            QAccessible::deleteAccessibleInterface(id);
+        id = 0;
+    }
+    void show(QWidget* owner, const QString& text) {
+        drop();
+        id = QAccessible::registerAccessibleInterface(new NoticeAccessible(owner, text));
+        ownerGone = QObject::connect(owner, &QObject::destroyed, [this] {
+            QAccessible::deleteAccessibleInterface(id);
+            id = 0;
+        });
+        QAccessibleEvent event(QAccessible::accessibleInterface(id), QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&event);
+    }
+};
+
+Notice& notice() {
+    static Notice n;
+    return n;
+}
+
+} // namespace
+
+PlotStop::PlotStop(Surface& surface) : QWidget(&surface), surface_(surface) {
+    static const bool factoryInstalled = (QAccessible::installFactory(&plotAccessible), true);
+    Q_UNUSED(factoryInstalled);
+    setObjectName(QStringLiteral("Plot"));
+    setAccessibleName(tr("Plot"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::TabFocus);
+    setGeometry(surface.rect());
+    lower();
+    show(); // also where the surface is shown already
+    surface.installEventFilter(this);
+    // Shift+Tab from the window's first control comes round to the plot, as Tab from the plot
+    // goes round to it.
+    if (QWidget* first = firstStop())
+        first->installEventFilter(this);
+}
+
+PlotStop::~PlotStop() { dropDotInterfaces(); }
+
+int PlotStop::current() const {
+    const int count = int(surface_.plotRecord().dots().size());
+    return count == 0 ? -1 : std::min(current_, count - 1);
+}
+
+QString PlotStop::currentText() const {
+    const int i = current();
+    return i < 0 ? surface_.plotRecord().summary({}) : surface_.plotRecord().dots()[i].spoken();
+}
+
+QRect PlotStop::markAround(int index) const {
+    if (index < 0)
+        return rect();
+    const PlottedDot& dot = surface_.plotRecord().dots()[index];
+    const QPointF c = pixelPoint(dot.centre);
+    if (!std::isfinite(c.x()) || !std::isfinite(c.y()) || std::abs(c.x()) > 1e6 || std::abs(c.y()) > 1e6)
+        return {};
+    // Outside the dot's ring and its pen, with room for the mark's own pen.
+    const double reach = toPixels(std::abs(dot.radius)) + surface_.drawWidth() + 4;
+    return QRectF(c.x() - reach, c.y() - reach, 2 * reach, 2 * reach).toAlignedRect();
+}
+
+QRect PlotStop::markRect() const { return hasFocus() ? markAround(current()) : QRect(); }
+
+QAccessibleInterface* PlotStop::dotInterface(int index) {
+    const int count = int(surface_.plotRecord().dots().size());
+    if (index < 0 || index >= count)
+        return nullptr;
+    if (int(dotIds_.size()) < count)
+        dotIds_.resize(count, 0);
+    if (!dotIds_[index])
+        dotIds_[index] = QAccessible::registerAccessibleInterface(new DotAccessible(this, index));
+    return QAccessible::accessibleInterface(dotIds_[index]);
+}
+
+int PlotStop::dotInterfaceCount() const {
+    return int(std::count_if(dotIds_.begin(), dotIds_.end(), [](QAccessible::Id id) { return id != 0; }));
+}
+
+void PlotStop::dropDotInterfaces() {
+    for (QAccessible::Id id : dotIds_)
+        if (id)
+            QAccessible::deleteAccessibleInterface(id);
+    dotIds_.clear();
+}
+
+void PlotStop::recordChanged() {
+    if (surface_.plotRecord().empty()) {
+        dropDotInterfaces();
+        current_ = 0;
+    }
+    if (hasFocus())
+        update();
+}
+
+void PlotStop::moveTo(int index) {
+    const int count = int(surface_.plotRecord().dots().size());
+    if (count == 0)
+        return;
+    index = std::clamp(index, 0, count - 1);
+    if (index == current())
+        return;
+    update(markAround(current()));
+    current_ = index;
+    update(markAround(current_));
+    tellFocus();
+}
+
+void PlotStop::tellFocus() {
+    if (!hasFocus() || !QAccessible::isActive())
+        return;
+    if (current() < 0) {
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+        return;
+    }
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(current());
+    QAccessible::updateAccessibility(&event);
+}
+
+QWidget* PlotStop::firstStop() const {
+    for (QWidget* w = surface_.nextInFocusChain(); w && w != &surface_; w = w->nextInFocusChain()) {
+        if (w != this && surface_.isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+            w->isVisibleTo(&surface_))
+            return w;
+    }
+    return nullptr;
+}
+
+bool PlotStop::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab &&
+            !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+            if (QWidget* first = firstStop()) {
+                first->setFocus(Qt::TabFocusReason);
+                return true;
+            }
+        }
+    }
+    return QWidget::event(event);
+}
+
+void PlotStop::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        moveTo(current() + 1);
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        moveTo(current() - 1);
+        return;
+    case Qt::Key_Home:
+        moveTo(0);
+        return;
+    case Qt::Key_End:
+        moveTo(int(surface_.plotRecord().dots().size()) - 1);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void PlotStop::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update(markRect());
+    // After Qt has told the reader that the plot has the focus: then which dot is current.
+    QMetaObject::invokeMethod(this, &PlotStop::tellFocus, Qt::QueuedConnection);
+}
+
+void PlotStop::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update(markAround(current()));
+}
+
+void PlotStop::paintEvent(QPaintEvent*) {
+    const QRect mark = markRect();
+    if (mark.isEmpty())
+        return;
+    QPainter p(this);
+    // Black dashes on white, seen on any colour of the field.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::white, 3));
+    p.drawRect(mark.adjusted(2, 2, -2, -2));
+    p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    p.drawRect(mark.adjusted(2, 2, -2, -2));
+}
+
+bool PlotStop::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &surface_ && event->type() == QEvent::Resize) {
+        setGeometry(surface_.rect());
+    } else if (watched != &surface_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool backtab = key->key() == Qt::Key_Backtab ||
+                             (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
+        if (backtab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && isEnabled()) {
+            setFocus(Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void announce(QWidget* fallback, const QString& text) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target)
+        target = fallback;
+    if (target && QAccessible::isActive())
+        notice().show(target, text);
+}
+
+void describeCrossings(const Surface& surface, QAbstractSlider* bar, const LineControl* line) {
+    auto said = std::make_shared<QString>();
+    QObject::connect(bar, &QAbstractSlider::valueChanged, bar, [&surface, bar, line, said] {
+        // Said as the line reaches a dot, not again while it stays on it.
+        QString text = surface.plotRecord().crossingText(line->p1(), line->p2());
+        if (text == *said)
+            return;
+        *said = std::move(text);
+        if (!said->isEmpty())
+            announce(bar, *said);
+    });
+}
+
+} // namespace lab
