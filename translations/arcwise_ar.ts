@@ -37,6 +37,14 @@ Without options it opens its windows on the desktop.</source>
         <source>the display could not be reached to show the windows on: check DISPLAY for X11 or WAYLAND_DISPLAY for Wayland, or choose another Qt platform with QT_QPA_PLATFORM.</source>
         <translation>تعذر الوصول إلى الشاشة لعرض النوافذ: تحقق من DISPLAY لـ X11 أو WAYLAND_DISPLAY لـ Wayland، أو اختر منصة Qt أخرى عبر QT_QPA_PLATFORM.</translation>
     </message>
+    <message>
+        <source>Start at a zoom of &lt;percent&gt;, taken to the nearest of 50, 67, 75, 90, 100, 110, 125, 150, 175, 200, 250 and 300, or with &quot;fit&quot; at the largest that shows both fields whole on the screen. Ctrl+Plus, Ctrl+Minus and Ctrl+0 change the zoom in every window.</source>
+        <translation>البدء بتكبير قدره &lt;percent&gt;، مقرَّبًا إلى أقرب القيم 50، 67، 75، 90، 100، 110، 125، 150، 175، 200، 250 و300، أو مع «fit» إلى أكبر تكبير يعرض الحقلين كاملين على الشاشة. تغيّر Ctrl+Plus وCtrl+Minus وCtrl+0 التكبير في كل النوافذ.</translation>
+    </message>
+    <message>
+        <source>The zoom &apos;%1&apos; is neither a percentage nor &quot;fit&quot;.</source>
+        <translation>التكبير «%1» ليس نسبة مئوية ولا «fit».</translation>
+    </message>
 </context>
 <context>
     <name>field1::frmField</name>
@@ -163,6 +171,20 @@ Without options it opens its windows on the desktop.</source>
     <message>
         <source>Exit</source>
         <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <extracomment>A dot of the plot, named by its time.</extracomment>
+        <translation>%1 ث</translation>
+    </message>
+    <message>
+        <source>no answers</source>
+        <translation>لا إجابات</translation>
+    </message>
+    <message>
+        <source>%1 metres across, %2 metres down</source>
+        <extracomment>The answers for one time: the horizontal, then the vertical distance in metres.</extracomment>
+        <translation>المدى الأفقي %1 م، مسافة السقوط %2 م</translation>
     </message>
 </context>
 <context>
@@ -310,6 +332,20 @@ Without options it opens its windows on the desktop.</source>
     <message>
         <source>Exit</source>
         <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>interval %1, %2 seconds</source>
+        <extracomment>A dot of the plot, named by its interval number and its time.</extracomment>
+        <translation>الفترة %1، %2 ث</translation>
+    </message>
+    <message>
+        <source>no answers</source>
+        <translation>لا إجابة</translation>
+    </message>
+    <message>
+        <source>%1 metres across, %2 metres up</source>
+        <extracomment>The answers for one interval: the horizontal distance, then the height, in metres.</extracomment>
+        <translation>المدى الأفقي %1 م، الارتفاع %2 م</translation>
     </message>
 </context>
 <context>
@@ -555,6 +591,56 @@ Without options it opens its windows on the desktop.</source>
     <message>
         <source>Projectile Equations</source>
         <translation>معادلات المقذوف</translation>
+    </message>
+</context>
+<context>
+    <name>lab::PlotRecord</name>
+    <message>
+        <source>plot cleared</source>
+        <translation>مُسح الرسم</translation>
+    </message>
+    <message>
+        <source>nothing plotted</source>
+        <translation>لم يُرسم شيء</translation>
+    </message>
+    <message>
+        <source>1 dot, at %1 seconds</source>
+        <translation>نقطة واحدة، عند %1 ث</translation>
+    </message>
+    <message>
+        <source>%1 dots, %2 to %3 seconds</source>
+        <translation>عدد النقاط: %1، من %2 إلى %3 ث</translation>
+    </message>
+    <message>
+        <source>%1 beyond the right edge</source>
+        <translation>خارج الحافة اليمنى: %1</translation>
+    </message>
+    <message>
+        <source>%1 beyond the bottom edge</source>
+        <translation>خارج الحافة السفلى: %1</translation>
+    </message>
+    <message>
+        <source>%1 beyond the left edge</source>
+        <translation>خارج الحافة اليسرى: %1</translation>
+    </message>
+    <message>
+        <source>%1 beyond the top edge</source>
+        <translation>خارج الحافة العليا: %1</translation>
+    </message>
+    <message>
+        <source>on the dot at %1</source>
+        <translation>على النقطة عند %1</translation>
+    </message>
+    <message>
+        <source>on the dots at %1</source>
+        <translation>على النقاط عند %1</translation>
+    </message>
+</context>
+<context>
+    <name>lab::PlotStop</name>
+    <message>
+        <source>Plot</source>
+        <translation>الرسم</translation>
     </message>
 </context>
 <context>

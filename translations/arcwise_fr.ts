@@ -37,6 +37,14 @@ Sans option, il ouvre ses fenêtres sur le bureau.</translation>
         <source>the display could not be reached to show the windows on: check DISPLAY for X11 or WAYLAND_DISPLAY for Wayland, or choose another Qt platform with QT_QPA_PLATFORM.</source>
         <translation>l&apos;écran où afficher les fenêtres est injoignable&#xa0;: vérifiez DISPLAY pour X11 ou WAYLAND_DISPLAY pour Wayland, ou choisissez une autre plateforme Qt avec QT_QPA_PLATFORM.</translation>
     </message>
+    <message>
+        <source>Start at a zoom of &lt;percent&gt;, taken to the nearest of 50, 67, 75, 90, 100, 110, 125, 150, 175, 200, 250 and 300, or with &quot;fit&quot; at the largest that shows both fields whole on the screen. Ctrl+Plus, Ctrl+Minus and Ctrl+0 change the zoom in every window.</source>
+        <translation>Démarre avec un zoom de &lt;percent&gt;, ramené au plus proche de 50, 67, 75, 90, 100, 110, 125, 150, 175, 200, 250 et 300, ou avec «&#xa0;fit&#xa0;» au plus grand qui montre les deux terrains en entier à l&apos;écran. Ctrl+Plus, Ctrl+Moins et Ctrl+0 changent le zoom dans toutes les fenêtres.</translation>
+    </message>
+    <message>
+        <source>The zoom &apos;%1&apos; is neither a percentage nor &quot;fit&quot;.</source>
+        <translation>Le zoom «&#xa0;%1&#xa0;» n&apos;est ni un pourcentage ni «&#xa0;fit&#xa0;».</translation>
+    </message>
 </context>
 <context>
     <name>field1::frmField</name>
@@ -163,6 +171,20 @@ Sans option, il ouvre ses fenêtres sur le bureau.</translation>
     <message>
         <source>Exit</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <extracomment>A dot of the plot, named by its time.</extracomment>
+        <translation>%1 secondes</translation>
+    </message>
+    <message>
+        <source>no answers</source>
+        <translation>aucun calcul</translation>
+    </message>
+    <message>
+        <source>%1 metres across, %2 metres down</source>
+        <extracomment>The answers for one time: the horizontal, then the vertical distance in metres.</extracomment>
+        <translation>%1 mètres à l&apos;horizontale, %2 mètres vers le bas</translation>
     </message>
 </context>
 <context>
@@ -310,6 +332,20 @@ Sans option, il ouvre ses fenêtres sur le bureau.</translation>
     <message>
         <source>Exit</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>interval %1, %2 seconds</source>
+        <extracomment>A dot of the plot, named by its interval number and its time.</extracomment>
+        <translation>intervalle %1, %2 secondes</translation>
+    </message>
+    <message>
+        <source>no answers</source>
+        <translation>aucun calcul</translation>
+    </message>
+    <message>
+        <source>%1 metres across, %2 metres up</source>
+        <extracomment>The answers for one interval: the horizontal distance, then the height, in metres.</extracomment>
+        <translation>%1 mètres à l&apos;horizontale, %2 mètres de hauteur</translation>
     </message>
 </context>
 <context>
@@ -555,6 +591,56 @@ Sans option, il ouvre ses fenêtres sur le bureau.</translation>
     <message>
         <source>Projectile Equations</source>
         <translation>Équations du mouvement</translation>
+    </message>
+</context>
+<context>
+    <name>lab::PlotRecord</name>
+    <message>
+        <source>plot cleared</source>
+        <translation>tracé effacé</translation>
+    </message>
+    <message>
+        <source>nothing plotted</source>
+        <translation>aucun tracé</translation>
+    </message>
+    <message>
+        <source>1 dot, at %1 seconds</source>
+        <translation>1 point, à %1 secondes</translation>
+    </message>
+    <message>
+        <source>%1 dots, %2 to %3 seconds</source>
+        <translation>%1 points, de %2 à %3 secondes</translation>
+    </message>
+    <message>
+        <source>%1 beyond the right edge</source>
+        <translation>%1 au-delà du bord droit</translation>
+    </message>
+    <message>
+        <source>%1 beyond the bottom edge</source>
+        <translation>%1 au-delà du bord inférieur</translation>
+    </message>
+    <message>
+        <source>%1 beyond the left edge</source>
+        <translation>%1 au-delà du bord gauche</translation>
+    </message>
+    <message>
+        <source>%1 beyond the top edge</source>
+        <translation>%1 au-delà du bord supérieur</translation>
+    </message>
+    <message>
+        <source>on the dot at %1</source>
+        <translation>sur le point à %1</translation>
+    </message>
+    <message>
+        <source>on the dots at %1</source>
+        <translation>sur les points à %1</translation>
+    </message>
+</context>
+<context>
+    <name>lab::PlotStop</name>
+    <message>
+        <source>Plot</source>
+        <translation>Tracé</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,14 @@ Senza opzioni apre le sue finestre sul desktop.</translation>
         <source>the display could not be reached to show the windows on: check DISPLAY for X11 or WAYLAND_DISPLAY for Wayland, or choose another Qt platform with QT_QPA_PLATFORM.</source>
         <translation>lo schermo su cui mostrare le finestre non è raggiungibile: controlla DISPLAY per X11 o WAYLAND_DISPLAY per Wayland, oppure scegli un&apos;altra piattaforma Qt con QT_QPA_PLATFORM.</translation>
     </message>
+    <message>
+        <source>Start at a zoom of &lt;percent&gt;, taken to the nearest of 50, 67, 75, 90, 100, 110, 125, 150, 175, 200, 250 and 300, or with &quot;fit&quot; at the largest that shows both fields whole on the screen. Ctrl+Plus, Ctrl+Minus and Ctrl+0 change the zoom in every window.</source>
+        <translation>Avvia con uno zoom di &lt;percent&gt;, portato al più vicino tra 50, 67, 75, 90, 100, 110, 125, 150, 175, 200, 250 e 300, oppure con «fit» al più grande che mostra entrambi i campi interi sullo schermo. Ctrl+Più, Ctrl+Meno e Ctrl+0 cambiano lo zoom in ogni finestra.</translation>
+    </message>
+    <message>
+        <source>The zoom &apos;%1&apos; is neither a percentage nor &quot;fit&quot;.</source>
+        <translation>Lo zoom «%1» non è né una percentuale né «fit».</translation>
+    </message>
 </context>
 <context>
     <name>field1::frmField</name>
@@ -163,6 +171,20 @@ Senza opzioni apre le sue finestre sul desktop.</translation>
     <message>
         <source>Exit</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <extracomment>A dot of the plot, named by its time.</extracomment>
+        <translation>%1 secondi</translation>
+    </message>
+    <message>
+        <source>no answers</source>
+        <translation>nessun calcolo</translation>
+    </message>
+    <message>
+        <source>%1 metres across, %2 metres down</source>
+        <extracomment>The answers for one time: the horizontal, then the vertical distance in metres.</extracomment>
+        <translation>%1 metri in orizzontale, %2 metri verso il basso</translation>
     </message>
 </context>
 <context>
@@ -310,6 +332,20 @@ Senza opzioni apre le sue finestre sul desktop.</translation>
     <message>
         <source>Exit</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>interval %1, %2 seconds</source>
+        <extracomment>A dot of the plot, named by its interval number and its time.</extracomment>
+        <translation>intervallo %1, %2 secondi</translation>
+    </message>
+    <message>
+        <source>no answers</source>
+        <translation>nessun calcolo</translation>
+    </message>
+    <message>
+        <source>%1 metres across, %2 metres up</source>
+        <extracomment>The answers for one interval: the horizontal distance, then the height, in metres.</extracomment>
+        <translation>%1 metri in orizzontale, %2 metri di altezza</translation>
     </message>
 </context>
 <context>
@@ -555,6 +591,56 @@ Senza opzioni apre le sue finestre sul desktop.</translation>
     <message>
         <source>Projectile Equations</source>
         <translation>Equazioni del moto</translation>
+    </message>
+</context>
+<context>
+    <name>lab::PlotRecord</name>
+    <message>
+        <source>plot cleared</source>
+        <translation>grafico cancellato</translation>
+    </message>
+    <message>
+        <source>nothing plotted</source>
+        <translation>niente tracciato</translation>
+    </message>
+    <message>
+        <source>1 dot, at %1 seconds</source>
+        <translation>1 punto, a %1 secondi</translation>
+    </message>
+    <message>
+        <source>%1 dots, %2 to %3 seconds</source>
+        <translation>%1 punti, da %2 a %3 secondi</translation>
+    </message>
+    <message>
+        <source>%1 beyond the right edge</source>
+        <translation>%1 oltre il bordo destro</translation>
+    </message>
+    <message>
+        <source>%1 beyond the bottom edge</source>
+        <translation>%1 oltre il bordo inferiore</translation>
+    </message>
+    <message>
+        <source>%1 beyond the left edge</source>
+        <translation>%1 oltre il bordo sinistro</translation>
+    </message>
+    <message>
+        <source>%1 beyond the top edge</source>
+        <translation>%1 oltre il bordo superiore</translation>
+    </message>
+    <message>
+        <source>on the dot at %1</source>
+        <translation>sul punto a %1</translation>
+    </message>
+    <message>
+        <source>on the dots at %1</source>
+        <translation>sui punti a %1</translation>
+    </message>
+</context>
+<context>
+    <name>lab::PlotStop</name>
+    <message>
+        <source>Plot</source>
+        <translation>Grafico</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,14 @@ Without options it opens its windows on the desktop.</source>
         <source>the display could not be reached to show the windows on: check DISPLAY for X11 or WAYLAND_DISPLAY for Wayland, or choose another Qt platform with QT_QPA_PLATFORM.</source>
         <translation>ウィンドウを表示するディスプレイに接続できません。X11 なら DISPLAY を、Wayland なら WAYLAND_DISPLAY を確認するか、QT_QPA_PLATFORM で別の Qt プラットフォームを選んでください。</translation>
     </message>
+    <message>
+        <source>Start at a zoom of &lt;percent&gt;, taken to the nearest of 50, 67, 75, 90, 100, 110, 125, 150, 175, 200, 250 and 300, or with &quot;fit&quot; at the largest that shows both fields whole on the screen. Ctrl+Plus, Ctrl+Minus and Ctrl+0 change the zoom in every window.</source>
+        <translation>ズーム &lt;percent&gt; で起動します。値は 50、67、75、90、100、110、125、150、175、200、250、300 のうち最も近いものになります。「fit」なら、両方のフィールドが画面に収まる最大のズームになります。Ctrl+プラス、Ctrl+マイナス、Ctrl+0 で、すべてのウィンドウのズームを変更できます。</translation>
+    </message>
+    <message>
+        <source>The zoom &apos;%1&apos; is neither a percentage nor &quot;fit&quot;.</source>
+        <translation>ズーム「%1」はパーセント値でも「fit」でもありません。</translation>
+    </message>
 </context>
 <context>
     <name>field1::frmField</name>
@@ -163,6 +171,20 @@ Without options it opens its windows on the desktop.</source>
     <message>
         <source>Exit</source>
         <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <extracomment>A dot of the plot, named by its time.</extracomment>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>no answers</source>
+        <translation>解答なし</translation>
+    </message>
+    <message>
+        <source>%1 metres across, %2 metres down</source>
+        <extracomment>The answers for one time: the horizontal, then the vertical distance in metres.</extracomment>
+        <translation>水平距離 %1 メートル、落下距離 %2 メートル</translation>
     </message>
 </context>
 <context>
@@ -310,6 +332,20 @@ Without options it opens its windows on the desktop.</source>
     <message>
         <source>Exit</source>
         <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>interval %1, %2 seconds</source>
+        <extracomment>A dot of the plot, named by its interval number and its time.</extracomment>
+        <translation>間隔 %1、%2 秒</translation>
+    </message>
+    <message>
+        <source>no answers</source>
+        <translation>解答なし</translation>
+    </message>
+    <message>
+        <source>%1 metres across, %2 metres up</source>
+        <extracomment>The answers for one interval: the horizontal distance, then the height, in metres.</extracomment>
+        <translation>水平距離 %1 メートル、高さ %2 メートル</translation>
     </message>
 </context>
 <context>
@@ -555,6 +591,56 @@ Without options it opens its windows on the desktop.</source>
     <message>
         <source>Projectile Equations</source>
         <translation>放物運動の式</translation>
+    </message>
+</context>
+<context>
+    <name>lab::PlotRecord</name>
+    <message>
+        <source>plot cleared</source>
+        <translation>図を消去しました</translation>
+    </message>
+    <message>
+        <source>nothing plotted</source>
+        <translation>まだプロットしていません</translation>
+    </message>
+    <message>
+        <source>1 dot, at %1 seconds</source>
+        <translation>点 1 個、%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 dots, %2 to %3 seconds</source>
+        <translation>点 %1 個、%2 秒から %3 秒まで</translation>
+    </message>
+    <message>
+        <source>%1 beyond the right edge</source>
+        <translation>右端の外に %1 個</translation>
+    </message>
+    <message>
+        <source>%1 beyond the bottom edge</source>
+        <translation>下端の外に %1 個</translation>
+    </message>
+    <message>
+        <source>%1 beyond the left edge</source>
+        <translation>左端の外に %1 個</translation>
+    </message>
+    <message>
+        <source>%1 beyond the top edge</source>
+        <translation>上端の外に %1 個</translation>
+    </message>
+    <message>
+        <source>on the dot at %1</source>
+        <translation>点の上: %1</translation>
+    </message>
+    <message>
+        <source>on the dots at %1</source>
+        <translation>複数の点の上: %1</translation>
+    </message>
+</context>
+<context>
+    <name>lab::PlotStop</name>
+    <message>
+        <source>Plot</source>
+        <translation>図</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,14 @@ Zonder opties opent het zijn vensters op het bureaublad.</translation>
         <source>the display could not be reached to show the windows on: check DISPLAY for X11 or WAYLAND_DISPLAY for Wayland, or choose another Qt platform with QT_QPA_PLATFORM.</source>
         <translation>het beeldscherm om de vensters op te tonen is niet bereikbaar: controleer DISPLAY voor X11 of WAYLAND_DISPLAY voor Wayland, of kies een ander Qt-platform met QT_QPA_PLATFORM.</translation>
     </message>
+    <message>
+        <source>Start at a zoom of &lt;percent&gt;, taken to the nearest of 50, 67, 75, 90, 100, 110, 125, 150, 175, 200, 250 and 300, or with &quot;fit&quot; at the largest that shows both fields whole on the screen. Ctrl+Plus, Ctrl+Minus and Ctrl+0 change the zoom in every window.</source>
+        <translation>Start met een zoom van &lt;percent&gt;, afgerond op de dichtstbijzijnde van 50, 67, 75, 90, 100, 110, 125, 150, 175, 200, 250 en 300, of met ‘fit’ op de grootste waarbij beide velden helemaal op het scherm passen. Ctrl+Plus, Ctrl+Min en Ctrl+0 veranderen de zoom in elk venster.</translation>
+    </message>
+    <message>
+        <source>The zoom &apos;%1&apos; is neither a percentage nor &quot;fit&quot;.</source>
+        <translation>De zoom ‘%1’ is geen percentage en ook geen ‘fit’.</translation>
+    </message>
 </context>
 <context>
     <name>field1::frmField</name>
@@ -163,6 +171,20 @@ Zonder opties opent het zijn vensters op het bureaublad.</translation>
     <message>
         <source>Exit</source>
         <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <extracomment>A dot of the plot, named by its time.</extracomment>
+        <translation>%1 seconden</translation>
+    </message>
+    <message>
+        <source>no answers</source>
+        <translation>geen exacte waarden</translation>
+    </message>
+    <message>
+        <source>%1 metres across, %2 metres down</source>
+        <extracomment>The answers for one time: the horizontal, then the vertical distance in metres.</extracomment>
+        <translation>%1 meter horizontaal, %2 meter omlaag</translation>
     </message>
 </context>
 <context>
@@ -310,6 +332,20 @@ Zonder opties opent het zijn vensters op het bureaublad.</translation>
     <message>
         <source>Exit</source>
         <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>interval %1, %2 seconds</source>
+        <extracomment>A dot of the plot, named by its interval number and its time.</extracomment>
+        <translation>interval %1, %2 seconden</translation>
+    </message>
+    <message>
+        <source>no answers</source>
+        <translation>geen exacte waarden</translation>
+    </message>
+    <message>
+        <source>%1 metres across, %2 metres up</source>
+        <extracomment>The answers for one interval: the horizontal distance, then the height, in metres.</extracomment>
+        <translation>%1 meter horizontaal, %2 meter hoog</translation>
     </message>
 </context>
 <context>
@@ -555,6 +591,56 @@ Zonder opties opent het zijn vensters op het bureaublad.</translation>
     <message>
         <source>Projectile Equations</source>
         <translation>Bewegingsvergelijkingen</translation>
+    </message>
+</context>
+<context>
+    <name>lab::PlotRecord</name>
+    <message>
+        <source>plot cleared</source>
+        <translation>tekening gewist</translation>
+    </message>
+    <message>
+        <source>nothing plotted</source>
+        <translation>niets getekend</translation>
+    </message>
+    <message>
+        <source>1 dot, at %1 seconds</source>
+        <translation>1 punt, op %1 seconden</translation>
+    </message>
+    <message>
+        <source>%1 dots, %2 to %3 seconds</source>
+        <translation>%1 punten, van %2 tot %3 seconden</translation>
+    </message>
+    <message>
+        <source>%1 beyond the right edge</source>
+        <translation>%1 voorbij de rechterrand</translation>
+    </message>
+    <message>
+        <source>%1 beyond the bottom edge</source>
+        <translation>%1 voorbij de onderrand</translation>
+    </message>
+    <message>
+        <source>%1 beyond the left edge</source>
+        <translation>%1 voorbij de linkerrand</translation>
+    </message>
+    <message>
+        <source>%1 beyond the top edge</source>
+        <translation>%1 voorbij de bovenrand</translation>
+    </message>
+    <message>
+        <source>on the dot at %1</source>
+        <translation>op het punt bij %1</translation>
+    </message>
+    <message>
+        <source>on the dots at %1</source>
+        <translation>op de punten bij %1</translation>
+    </message>
+</context>
+<context>
+    <name>lab::PlotStop</name>
+    <message>
+        <source>Plot</source>
+        <translation>Tekening</translation>
     </message>
 </context>
 <context>

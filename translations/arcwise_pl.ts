@@ -37,6 +37,14 @@ Bez opcji otwiera swoje okna na pulpicie.</translation>
         <source>the display could not be reached to show the windows on: check DISPLAY for X11 or WAYLAND_DISPLAY for Wayland, or choose another Qt platform with QT_QPA_PLATFORM.</source>
         <translation>nie można połączyć się z ekranem, na którym mają się pokazać okna: sprawdź DISPLAY dla X11 lub WAYLAND_DISPLAY dla Waylanda albo wybierz inną platformę Qt za pomocą QT_QPA_PLATFORM.</translation>
     </message>
+    <message>
+        <source>Start at a zoom of &lt;percent&gt;, taken to the nearest of 50, 67, 75, 90, 100, 110, 125, 150, 175, 200, 250 and 300, or with &quot;fit&quot; at the largest that shows both fields whole on the screen. Ctrl+Plus, Ctrl+Minus and Ctrl+0 change the zoom in every window.</source>
+        <translation>Uruchamia z powiększeniem &lt;percent&gt;, zaokrąglonym do najbliższej z wartości 50, 67, 75, 90, 100, 110, 125, 150, 175, 200, 250 i 300, albo z „fit” do największego, przy którym oba pola mieszczą się w całości na ekranie. Ctrl+Plus, Ctrl+Minus i Ctrl+0 zmieniają powiększenie w każdym oknie.</translation>
+    </message>
+    <message>
+        <source>The zoom &apos;%1&apos; is neither a percentage nor &quot;fit&quot;.</source>
+        <translation>Powiększenie „%1” nie jest ani wartością procentową, ani „fit”.</translation>
+    </message>
 </context>
 <context>
     <name>field1::frmField</name>
@@ -163,6 +171,20 @@ Bez opcji otwiera swoje okna na pulpicie.</translation>
     <message>
         <source>Exit</source>
         <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <extracomment>A dot of the plot, named by its time.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>no answers</source>
+        <translation>brak wyników</translation>
+    </message>
+    <message>
+        <source>%1 metres across, %2 metres down</source>
+        <extracomment>The answers for one time: the horizontal, then the vertical distance in metres.</extracomment>
+        <translation>w poziomie %1 m, w dół %2 m</translation>
     </message>
 </context>
 <context>
@@ -310,6 +332,20 @@ Bez opcji otwiera swoje okna na pulpicie.</translation>
     <message>
         <source>Exit</source>
         <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>interval %1, %2 seconds</source>
+        <extracomment>A dot of the plot, named by its interval number and its time.</extracomment>
+        <translation>przedział %1, %2 s</translation>
+    </message>
+    <message>
+        <source>no answers</source>
+        <translation>brak wyniku</translation>
+    </message>
+    <message>
+        <source>%1 metres across, %2 metres up</source>
+        <extracomment>The answers for one interval: the horizontal distance, then the height, in metres.</extracomment>
+        <translation>w poziomie %1 m, wysokość %2 m</translation>
     </message>
 </context>
 <context>
@@ -555,6 +591,56 @@ Bez opcji otwiera swoje okna na pulpicie.</translation>
     <message>
         <source>Projectile Equations</source>
         <translation>Równania ruchu</translation>
+    </message>
+</context>
+<context>
+    <name>lab::PlotRecord</name>
+    <message>
+        <source>plot cleared</source>
+        <translation>rysunek wyczyszczony</translation>
+    </message>
+    <message>
+        <source>nothing plotted</source>
+        <translation>nic nie narysowano</translation>
+    </message>
+    <message>
+        <source>1 dot, at %1 seconds</source>
+        <translation>Jeden punkt, %1 s</translation>
+    </message>
+    <message>
+        <source>%1 dots, %2 to %3 seconds</source>
+        <translation>Punktów: %1, od %2 do %3 s</translation>
+    </message>
+    <message>
+        <source>%1 beyond the right edge</source>
+        <translation>poza prawą krawędzią: %1</translation>
+    </message>
+    <message>
+        <source>%1 beyond the bottom edge</source>
+        <translation>poza dolną krawędzią: %1</translation>
+    </message>
+    <message>
+        <source>%1 beyond the left edge</source>
+        <translation>poza lewą krawędzią: %1</translation>
+    </message>
+    <message>
+        <source>%1 beyond the top edge</source>
+        <translation>poza górną krawędzią: %1</translation>
+    </message>
+    <message>
+        <source>on the dot at %1</source>
+        <translation>na punkcie %1</translation>
+    </message>
+    <message>
+        <source>on the dots at %1</source>
+        <translation>na punktach %1</translation>
+    </message>
+</context>
+<context>
+    <name>lab::PlotStop</name>
+    <message>
+        <source>Plot</source>
+        <translation>Rysunek</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,14 @@ Sem opções, abre suas janelas na área de trabalho.</translation>
         <source>the display could not be reached to show the windows on: check DISPLAY for X11 or WAYLAND_DISPLAY for Wayland, or choose another Qt platform with QT_QPA_PLATFORM.</source>
         <translation>não foi possível acessar a tela onde mostrar as janelas: verifique DISPLAY para X11 ou WAYLAND_DISPLAY para Wayland, ou escolha outra plataforma do Qt com QT_QPA_PLATFORM.</translation>
     </message>
+    <message>
+        <source>Start at a zoom of &lt;percent&gt;, taken to the nearest of 50, 67, 75, 90, 100, 110, 125, 150, 175, 200, 250 and 300, or with &quot;fit&quot; at the largest that shows both fields whole on the screen. Ctrl+Plus, Ctrl+Minus and Ctrl+0 change the zoom in every window.</source>
+        <translation>Inicia com um zoom de &lt;percent&gt;, levado ao mais próximo de 50, 67, 75, 90, 100, 110, 125, 150, 175, 200, 250 e 300, ou com “fit” no maior que mostra os dois campos inteiros na tela. Ctrl+Mais, Ctrl+Menos e Ctrl+0 mudam o zoom em todas as janelas.</translation>
+    </message>
+    <message>
+        <source>The zoom &apos;%1&apos; is neither a percentage nor &quot;fit&quot;.</source>
+        <translation>O zoom “%1” não é uma porcentagem nem “fit”.</translation>
+    </message>
 </context>
 <context>
     <name>field1::frmField</name>
@@ -163,6 +171,20 @@ Sem opções, abre suas janelas na área de trabalho.</translation>
     <message>
         <source>Exit</source>
         <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <extracomment>A dot of the plot, named by its time.</extracomment>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>no answers</source>
+        <translation>nenhum cálculo</translation>
+    </message>
+    <message>
+        <source>%1 metres across, %2 metres down</source>
+        <extracomment>The answers for one time: the horizontal, then the vertical distance in metres.</extracomment>
+        <translation>%1 metros na horizontal, %2 metros para baixo</translation>
     </message>
 </context>
 <context>
@@ -310,6 +332,20 @@ Sem opções, abre suas janelas na área de trabalho.</translation>
     <message>
         <source>Exit</source>
         <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>interval %1, %2 seconds</source>
+        <extracomment>A dot of the plot, named by its interval number and its time.</extracomment>
+        <translation>intervalo %1, %2 segundos</translation>
+    </message>
+    <message>
+        <source>no answers</source>
+        <translation>nenhum cálculo</translation>
+    </message>
+    <message>
+        <source>%1 metres across, %2 metres up</source>
+        <extracomment>The answers for one interval: the horizontal distance, then the height, in metres.</extracomment>
+        <translation>%1 metros na horizontal, %2 metros de altura</translation>
     </message>
 </context>
 <context>
@@ -555,6 +591,56 @@ Sem opções, abre suas janelas na área de trabalho.</translation>
     <message>
         <source>Projectile Equations</source>
         <translation>Equações do movimento</translation>
+    </message>
+</context>
+<context>
+    <name>lab::PlotRecord</name>
+    <message>
+        <source>plot cleared</source>
+        <translation>traçado apagado</translation>
+    </message>
+    <message>
+        <source>nothing plotted</source>
+        <translation>nada traçado</translation>
+    </message>
+    <message>
+        <source>1 dot, at %1 seconds</source>
+        <translation>1 ponto, aos %1 segundos</translation>
+    </message>
+    <message>
+        <source>%1 dots, %2 to %3 seconds</source>
+        <translation>%1 pontos, de %2 a %3 segundos</translation>
+    </message>
+    <message>
+        <source>%1 beyond the right edge</source>
+        <translation>%1 além da borda direita</translation>
+    </message>
+    <message>
+        <source>%1 beyond the bottom edge</source>
+        <translation>%1 além da borda inferior</translation>
+    </message>
+    <message>
+        <source>%1 beyond the left edge</source>
+        <translation>%1 além da borda esquerda</translation>
+    </message>
+    <message>
+        <source>%1 beyond the top edge</source>
+        <translation>%1 além da borda superior</translation>
+    </message>
+    <message>
+        <source>on the dot at %1</source>
+        <translation>sobre o ponto de %1</translation>
+    </message>
+    <message>
+        <source>on the dots at %1</source>
+        <translation>sobre os pontos de %1</translation>
+    </message>
+</context>
+<context>
+    <name>lab::PlotStop</name>
+    <message>
+        <source>Plot</source>
+        <translation>Traçado</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,14 @@ Without options it opens its windows on the desktop.</source>
         <source>the display could not be reached to show the windows on: check DISPLAY for X11 or WAYLAND_DISPLAY for Wayland, or choose another Qt platform with QT_QPA_PLATFORM.</source>
         <translation>не удаётся подключиться к экрану для показа окон: проверьте DISPLAY для X11 или WAYLAND_DISPLAY для Wayland либо выберите другую платформу Qt через QT_QPA_PLATFORM.</translation>
     </message>
+    <message>
+        <source>Start at a zoom of &lt;percent&gt;, taken to the nearest of 50, 67, 75, 90, 100, 110, 125, 150, 175, 200, 250 and 300, or with &quot;fit&quot; at the largest that shows both fields whole on the screen. Ctrl+Plus, Ctrl+Minus and Ctrl+0 change the zoom in every window.</source>
+        <translation>Запускать с масштабом &lt;percent&gt;, округлённым до ближайшего из 50, 67, 75, 90, 100, 110, 125, 150, 175, 200, 250 и 300, или с «fit» — с наибольшим, при котором оба поля целиком помещаются на экране. Ctrl+Плюс, Ctrl+Минус и Ctrl+0 меняют масштаб во всех окнах.</translation>
+    </message>
+    <message>
+        <source>The zoom &apos;%1&apos; is neither a percentage nor &quot;fit&quot;.</source>
+        <translation>Масштаб «%1» не является ни процентом, ни «fit».</translation>
+    </message>
 </context>
 <context>
     <name>field1::frmField</name>
@@ -163,6 +171,20 @@ Without options it opens its windows on the desktop.</source>
     <message>
         <source>Exit</source>
         <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <extracomment>A dot of the plot, named by its time.</extracomment>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>no answers</source>
+        <translation>ответов нет</translation>
+    </message>
+    <message>
+        <source>%1 metres across, %2 metres down</source>
+        <extracomment>The answers for one time: the horizontal, then the vertical distance in metres.</extracomment>
+        <translation>по горизонтали %1 м, вниз %2 м</translation>
     </message>
 </context>
 <context>
@@ -310,6 +332,20 @@ Without options it opens its windows on the desktop.</source>
     <message>
         <source>Exit</source>
         <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>interval %1, %2 seconds</source>
+        <extracomment>A dot of the plot, named by its interval number and its time.</extracomment>
+        <translation>интервал %1, %2 с</translation>
+    </message>
+    <message>
+        <source>no answers</source>
+        <translation>ответа нет</translation>
+    </message>
+    <message>
+        <source>%1 metres across, %2 metres up</source>
+        <extracomment>The answers for one interval: the horizontal distance, then the height, in metres.</extracomment>
+        <translation>по горизонтали %1 м, высота %2 м</translation>
     </message>
 </context>
 <context>
@@ -555,6 +591,56 @@ Without options it opens its windows on the desktop.</source>
     <message>
         <source>Projectile Equations</source>
         <translation>Уравнения движения</translation>
+    </message>
+</context>
+<context>
+    <name>lab::PlotRecord</name>
+    <message>
+        <source>plot cleared</source>
+        <translation>график очищен</translation>
+    </message>
+    <message>
+        <source>nothing plotted</source>
+        <translation>ничего не построено</translation>
+    </message>
+    <message>
+        <source>1 dot, at %1 seconds</source>
+        <translation>Одна точка, %1 с</translation>
+    </message>
+    <message>
+        <source>%1 dots, %2 to %3 seconds</source>
+        <translation>Точек: %1, от %2 до %3 с</translation>
+    </message>
+    <message>
+        <source>%1 beyond the right edge</source>
+        <translation>за правым краем: %1</translation>
+    </message>
+    <message>
+        <source>%1 beyond the bottom edge</source>
+        <translation>за нижним краем: %1</translation>
+    </message>
+    <message>
+        <source>%1 beyond the left edge</source>
+        <translation>за левым краем: %1</translation>
+    </message>
+    <message>
+        <source>%1 beyond the top edge</source>
+        <translation>за верхним краем: %1</translation>
+    </message>
+    <message>
+        <source>on the dot at %1</source>
+        <translation>на точке %1</translation>
+    </message>
+    <message>
+        <source>on the dots at %1</source>
+        <translation>на точках %1</translation>
+    </message>
+</context>
+<context>
+    <name>lab::PlotStop</name>
+    <message>
+        <source>Plot</source>
+        <translation>График</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,14 @@ Seçenek verilmezse pencerelerini masaüstünde açar.</translation>
         <source>the display could not be reached to show the windows on: check DISPLAY for X11 or WAYLAND_DISPLAY for Wayland, or choose another Qt platform with QT_QPA_PLATFORM.</source>
         <translation>pencerelerin gösterileceği ekrana ulaşılamadı: X11 için DISPLAY ya da Wayland için WAYLAND_DISPLAY değişkenini denetleyin veya QT_QPA_PLATFORM ile başka bir Qt platformu seçin.</translation>
     </message>
+    <message>
+        <source>Start at a zoom of &lt;percent&gt;, taken to the nearest of 50, 67, 75, 90, 100, 110, 125, 150, 175, 200, 250 and 300, or with &quot;fit&quot; at the largest that shows both fields whole on the screen. Ctrl+Plus, Ctrl+Minus and Ctrl+0 change the zoom in every window.</source>
+        <translation>&lt;percent&gt; yakınlaştırmayla başlar; değer 50, 67, 75, 90, 100, 110, 125, 150, 175, 200, 250 ve 300 arasından en yakınına yuvarlanır. “fit” verilirse iki alanı da ekrana bütünüyle sığdıran en büyük yakınlaştırma kullanılır. Ctrl+Artı, Ctrl+Eksi ve Ctrl+0 her penceredeki yakınlaştırmayı değiştirir.</translation>
+    </message>
+    <message>
+        <source>The zoom &apos;%1&apos; is neither a percentage nor &quot;fit&quot;.</source>
+        <translation>“%1” yakınlaştırması ne bir yüzde ne de “fit”.</translation>
+    </message>
 </context>
 <context>
     <name>field1::frmField</name>
@@ -163,6 +171,20 @@ Seçenek verilmezse pencerelerini masaüstünde açar.</translation>
     <message>
         <source>Exit</source>
         <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <extracomment>A dot of the plot, named by its time.</extracomment>
+        <translation>%1 saniye</translation>
+    </message>
+    <message>
+        <source>no answers</source>
+        <translation>cevap yok</translation>
+    </message>
+    <message>
+        <source>%1 metres across, %2 metres down</source>
+        <extracomment>The answers for one time: the horizontal, then the vertical distance in metres.</extracomment>
+        <translation>yatay %1 metre, aşağı %2 metre</translation>
     </message>
 </context>
 <context>
@@ -310,6 +332,20 @@ Seçenek verilmezse pencerelerini masaüstünde açar.</translation>
     <message>
         <source>Exit</source>
         <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>interval %1, %2 seconds</source>
+        <extracomment>A dot of the plot, named by its interval number and its time.</extracomment>
+        <translation>aralık %1, %2 saniye</translation>
+    </message>
+    <message>
+        <source>no answers</source>
+        <translation>cevap yok</translation>
+    </message>
+    <message>
+        <source>%1 metres across, %2 metres up</source>
+        <extracomment>The answers for one interval: the horizontal distance, then the height, in metres.</extracomment>
+        <translation>yatay %1 metre, yükseklik %2 metre</translation>
     </message>
 </context>
 <context>
@@ -555,6 +591,56 @@ Seçenek verilmezse pencerelerini masaüstünde açar.</translation>
     <message>
         <source>Projectile Equations</source>
         <translation>Hareket denklemleri</translation>
+    </message>
+</context>
+<context>
+    <name>lab::PlotRecord</name>
+    <message>
+        <source>plot cleared</source>
+        <translation>çizim temizlendi</translation>
+    </message>
+    <message>
+        <source>nothing plotted</source>
+        <translation>hiçbir şey çizilmedi</translation>
+    </message>
+    <message>
+        <source>1 dot, at %1 seconds</source>
+        <translation>1 nokta, %1 saniyede</translation>
+    </message>
+    <message>
+        <source>%1 dots, %2 to %3 seconds</source>
+        <translation>%1 nokta, %2 ile %3 saniye arası</translation>
+    </message>
+    <message>
+        <source>%1 beyond the right edge</source>
+        <translation>%1 tanesi sağ kenarın ötesinde</translation>
+    </message>
+    <message>
+        <source>%1 beyond the bottom edge</source>
+        <translation>%1 tanesi alt kenarın ötesinde</translation>
+    </message>
+    <message>
+        <source>%1 beyond the left edge</source>
+        <translation>%1 tanesi sol kenarın ötesinde</translation>
+    </message>
+    <message>
+        <source>%1 beyond the top edge</source>
+        <translation>%1 tanesi üst kenarın ötesinde</translation>
+    </message>
+    <message>
+        <source>on the dot at %1</source>
+        <translation>noktanın üzerinde: %1</translation>
+    </message>
+    <message>
+        <source>on the dots at %1</source>
+        <translation>noktaların üzerinde: %1</translation>
+    </message>
+</context>
+<context>
+    <name>lab::PlotStop</name>
+    <message>
+        <source>Plot</source>
+        <translation>Çizim</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,14 @@ Without options it opens its windows on the desktop.</source>
         <source>the display could not be reached to show the windows on: check DISPLAY for X11 or WAYLAND_DISPLAY for Wayland, or choose another Qt platform with QT_QPA_PLATFORM.</source>
         <translation>无法连接到用于显示窗口的显示器：请检查 X11 的 DISPLAY 或 Wayland 的 WAYLAND_DISPLAY，或用 QT_QPA_PLATFORM 选择其他 Qt 平台。</translation>
     </message>
+    <message>
+        <source>Start at a zoom of &lt;percent&gt;, taken to the nearest of 50, 67, 75, 90, 100, 110, 125, 150, 175, 200, 250 and 300, or with &quot;fit&quot; at the largest that shows both fields whole on the screen. Ctrl+Plus, Ctrl+Minus and Ctrl+0 change the zoom in every window.</source>
+        <translation>以 &lt;percent&gt; 的缩放比例启动，取 50、67、75、90、100、110、125、150、175、200、250 和 300 中最接近的一档；若为“fit”，则取能在屏幕上完整显示两个实验场的最大比例。Ctrl+加号、Ctrl+减号和 Ctrl+0 可在每个窗口中更改缩放比例。</translation>
+    </message>
+    <message>
+        <source>The zoom &apos;%1&apos; is neither a percentage nor &quot;fit&quot;.</source>
+        <translation>缩放比例“%1”既不是百分比，也不是“fit”。</translation>
+    </message>
 </context>
 <context>
     <name>field1::frmField</name>
@@ -163,6 +171,20 @@ Without options it opens its windows on the desktop.</source>
     <message>
         <source>Exit</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <extracomment>A dot of the plot, named by its time.</extracomment>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>no answers</source>
+        <translation>无答案</translation>
+    </message>
+    <message>
+        <source>%1 metres across, %2 metres down</source>
+        <extracomment>The answers for one time: the horizontal, then the vertical distance in metres.</extracomment>
+        <translation>水平位移 %1 米，下落高度 %2 米</translation>
     </message>
 </context>
 <context>
@@ -310,6 +332,20 @@ Without options it opens its windows on the desktop.</source>
     <message>
         <source>Exit</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>interval %1, %2 seconds</source>
+        <extracomment>A dot of the plot, named by its interval number and its time.</extracomment>
+        <translation>第 %1 个间隔，%2 秒</translation>
+    </message>
+    <message>
+        <source>no answers</source>
+        <translation>无答案</translation>
+    </message>
+    <message>
+        <source>%1 metres across, %2 metres up</source>
+        <extracomment>The answers for one interval: the horizontal distance, then the height, in metres.</extracomment>
+        <translation>水平位移 %1 米，高度 %2 米</translation>
     </message>
 </context>
 <context>
@@ -555,6 +591,56 @@ Without options it opens its windows on the desktop.</source>
     <message>
         <source>Projectile Equations</source>
         <translation>抛体运动公式</translation>
+    </message>
+</context>
+<context>
+    <name>lab::PlotRecord</name>
+    <message>
+        <source>plot cleared</source>
+        <translation>图形已清除</translation>
+    </message>
+    <message>
+        <source>nothing plotted</source>
+        <translation>尚未描点</translation>
+    </message>
+    <message>
+        <source>1 dot, at %1 seconds</source>
+        <translation>1 个点，位于 %1 秒</translation>
+    </message>
+    <message>
+        <source>%1 dots, %2 to %3 seconds</source>
+        <translation>%1 个点，从 %2 秒到 %3 秒</translation>
+    </message>
+    <message>
+        <source>%1 beyond the right edge</source>
+        <translation>%1 个在右边缘之外</translation>
+    </message>
+    <message>
+        <source>%1 beyond the bottom edge</source>
+        <translation>%1 个在下边缘之外</translation>
+    </message>
+    <message>
+        <source>%1 beyond the left edge</source>
+        <translation>%1 个在左边缘之外</translation>
+    </message>
+    <message>
+        <source>%1 beyond the top edge</source>
+        <translation>%1 个在上边缘之外</translation>
+    </message>
+    <message>
+        <source>on the dot at %1</source>
+        <translation>落在点上：%1</translation>
+    </message>
+    <message>
+        <source>on the dots at %1</source>
+        <translation>落在多个点上：%1</translation>
+    </message>
+</context>
+<context>
+    <name>lab::PlotStop</name>
+    <message>
+        <source>Plot</source>
+        <translation>图形</translation>
     </message>
 </context>
 <context>
