@@ -657,25 +657,13 @@ void Field1Test::keyboardReachesEveryControl() {
     // Tab visits every box, button, option group (at its chosen option: "Horizontal and Vertical"
     // is the third of its group) and scroll bar once, in the order of the design rows, and the plot
     // last; Shift+Tab visits them backwards.
-    const QList<QWidget*> expected{w->cmdStart,
-                                   w->Command3,
-                                   w->Command1,
-                                   w->Command4,
-                                   w->Command2,
-                                   w->Option3,
-                                   w->Option7,
-                                   w->Text5,
-                                   w->Text4,
-                                   w->Text3,
-                                   w->Text8,
-                                   w->Text1,
-                                   w->Text2,
-                                   w->Text6,
-                                   w->Text7,
-                                   w->HScroll1,
-                                   w->VScroll1,
-                                   w->VScroll2,
+    // clang-format off
+    const QList<QWidget*> expected{w->cmdStart, w->Command3, w->Command1, w->Command4, w->Command2,
+                                   w->Option3,  w->Option7,  w->Text5,    w->Text4,    w->Text3,
+                                   w->Text8,    w->Text1,    w->Text2,    w->Text6,    w->Text7,
+                                   w->HScroll1, w->VScroll1, w->VScroll2,
                                    w->surface->plotStop()};
+    // clang-format on
     QCOMPARE(testsupport::tabChain(w->cmdStart), expected);
     QCOMPARE(testsupport::tabChain(w->cmdStart, testsupport::Walk::ShiftTab),
              testsupport::reversedWalk(expected));
