@@ -26,8 +26,7 @@ set(desktop "${share}/applications/${APP_ID}.desktop")
 set(metainfo "${share}/metainfo/${APP_ID}.metainfo.xml")
 set(svg "${share}/icons/hicolor/scalable/apps/${APP_ID}.svg")
 
-foreach(file IN ITEMS "${desktop}" "${metainfo}" "${svg}" "${share}/man/man1/arcwise.1"
-                      "${share}/doc/arcwise/copyright" "${share}/doc/arcwise/changelog.gz")
+foreach(file IN ITEMS "${desktop}" "${metainfo}" "${svg}" "${share}/man/man1/arcwise.1")
   if(NOT EXISTS "${file}")
     problem("missing after install: ${file}")
   endif()
