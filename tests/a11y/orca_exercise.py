@@ -112,7 +112,7 @@ def main():
     step("Start/Plot", said)
 
     # 3. To the plot, the stop after the last control, and along it to the chosen dot.
-    said = student.press_until("Tab", "Plot", 40)
+    said = student.press_until("Tab", "Plot. List with", 40)
     step("Tab to the plot", said)
     dot_said = student.press_until("Right", f["dot"], 10)
     d = re.search(re.escape(f["dot"]) + r"[^:]*: " + DISTANCES, dot_said)
