@@ -263,7 +263,12 @@ void frmField::cmdStart_Click() {
         program_.HDistAnswer.store(s.t, s.travelled);
         surface->PlotDot(s.dot.x(), s.dot.y(), kDotRadius, s.color);
         //: A dot of the plot, named by its time.
-        surface->describeLastDot(s.t, tr("%1 seconds").arg(s.t), distances(s.t));
+        QString name = tr("%1 seconds").arg(s.t);
+        if (s.t == 1) {
+            //: The dot of the first second, named by its time.
+            name = tr("1 second");
+        }
+        surface->describeLastDot(s.t, name, distances(s.t));
         if (Option6->isChecked())
             surface->PrintLabel({QStringLiteral("   "), double(s.t)});
     }
@@ -288,7 +293,8 @@ void frmField::Command2_Click() {
     const double k = lab::SlotIndex(Text8->text());
     Text6->setText(FormatNumber(program_.HDistAnswer.read(k)));
     Text7->setText(FormatNumber(program_.VDistAnswer.read(k)));
-    lab::announce(Command2, Text6->text().isEmpty() && Text7->text().isEmpty() ? tr("no answers") : distances(k));
+    lab::announce(Command2,
+                  Text6->text().isEmpty() && Text7->text().isEmpty() ? tr("no answers") : distances(k));
 }
 
 QString frmField::distances(double k) const {

@@ -66,10 +66,14 @@ QString PlotRecord::summary(const QRectF& visible) const {
         else if (c.y() < visible.top())
             ++top;
     }
-    QString text = dots_.size() == 1
-                       ? tr("1 dot, at %1 seconds").arg(FormatNumber(first))
-                       : tr("%1 dots, %2 to %3 seconds")
-                             .arg(QString::number(dots_.size()), FormatNumber(first), FormatNumber(last));
+    QString text;
+    if (dots_.size() != 1)
+        text = tr("%1 dots, %2 to %3 seconds")
+                   .arg(QString::number(dots_.size()), FormatNumber(first), FormatNumber(last));
+    else if (first == 1)
+        text = tr("1 dot, at 1 second");
+    else
+        text = tr("1 dot, at %1 seconds").arg(FormatNumber(first));
     QStringList beyond;
     if (right)
         beyond << tr("%1 beyond the right edge").arg(right);

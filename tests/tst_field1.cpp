@@ -727,6 +727,9 @@ void Field1Test::plotIsToldInWords() {
     f.plot(time);
     QCOMPARE(w->surface->plotSummary(), summary);
     QCOMPARE(w->surface->plotRecord().dots()[2].spoken(), third);
+    // One second is said as one.
+    QCOMPARE(w->surface->plotRecord().dots()[0].spoken().section(QLatin1Char(':'), 0, 0),
+             QStringLiteral("1 second"));
     // The dot's distances are the answers' digits.
     w->Text8->setText(QStringLiteral("3"));
     w->Command2->click();

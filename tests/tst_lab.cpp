@@ -381,7 +381,8 @@ void LabTest::plotSummary_data() {
     QTest::addColumn<QString>("summary");
     QTest::newRow("nothing") << QList<Dot>{} << "nothing plotted";
     QTest::newRow("a marker alone is not a dot") << QList<Dot>{{1500, 1500, -1}} << "nothing plotted";
-    QTest::newRow("one dot") << QList<Dot>{{1500, 1500, 1}} << "1 dot, at 1 seconds";
+    QTest::newRow("one dot at the first second") << QList<Dot>{{1500, 1500, 1}} << "1 dot, at 1 second";
+    QTest::newRow("one dot at another time") << QList<Dot>{{1500, 1500, 0.5}} << "1 dot, at 0.5 seconds";
     QTest::newRow("marker, then dots")
         << QList<Dot>{{300, 300, -1}, {1500, 1500, 1}, {3000, 1500, 2}} << "2 dots, 1 to 2 seconds";
     // Right edge at 9000 twips, bottom at 7500: a dot on the edge is still on the field.

@@ -186,6 +186,11 @@ Without options it opens its windows on the desktop.</source>
         <extracomment>The answers for one time: the horizontal, then the vertical distance in metres.</extracomment>
         <translation>المدى الأفقي %1 م، مسافة السقوط %2 م</translation>
     </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>The dot of the first second, named by its time.</extracomment>
+        <translation>1 ث</translation>
+    </message>
 </context>
 <context>
     <name>field2::Trajectory</name>
@@ -634,6 +639,10 @@ Without options it opens its windows on the desktop.</source>
     <message>
         <source>on the dots at %1</source>
         <translation>على النقاط عند %1</translation>
+    </message>
+    <message>
+        <source>1 dot, at 1 second</source>
+        <translation>نقطة واحدة، عند 1 ث</translation>
     </message>
 </context>
 <context>

@@ -186,6 +186,11 @@ Ohne Optionen öffnet es seine Fenster auf dem Desktop.</translation>
         <extracomment>The answers for one time: the horizontal, then the vertical distance in metres.</extracomment>
         <translation>%1 Meter weit, %2 Meter tief</translation>
     </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>The dot of the first second, named by its time.</extracomment>
+        <translation>1 Sekunde</translation>
+    </message>
 </context>
 <context>
     <name>field2::Trajectory</name>
@@ -634,6 +639,10 @@ Ohne Optionen öffnet es seine Fenster auf dem Desktop.</translation>
     <message>
         <source>on the dots at %1</source>
         <translation>auf den Punkten bei %1</translation>
+    </message>
+    <message>
+        <source>1 dot, at 1 second</source>
+        <translation>1 Punkt, bei 1 Sekunde</translation>
     </message>
 </context>
 <context>

@@ -186,6 +186,11 @@ Sin opciones, abre sus ventanas en el escritorio.</translation>
         <extracomment>The answers for one time: the horizontal, then the vertical distance in metres.</extracomment>
         <translation>%1 metros de avance, %2 metros de caída</translation>
     </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>The dot of the first second, named by its time.</extracomment>
+        <translation>1 segundo</translation>
+    </message>
 </context>
 <context>
     <name>field2::Trajectory</name>
@@ -634,6 +639,10 @@ Sin opciones, abre sus ventanas en el escritorio.</translation>
     <message>
         <source>on the dots at %1</source>
         <translation>sobre los puntos de %1</translation>
+    </message>
+    <message>
+        <source>1 dot, at 1 second</source>
+        <translation>1 punto, a 1 segundo</translation>
     </message>
 </context>
 <context>

@@ -186,6 +186,11 @@ Sans option, il ouvre ses fenêtres sur le bureau.</translation>
         <extracomment>The answers for one time: the horizontal, then the vertical distance in metres.</extracomment>
         <translation>%1 mètres à l&apos;horizontale, %2 mètres vers le bas</translation>
     </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>The dot of the first second, named by its time.</extracomment>
+        <translation>1 seconde</translation>
+    </message>
 </context>
 <context>
     <name>field2::Trajectory</name>
@@ -634,6 +639,10 @@ Sans option, il ouvre ses fenêtres sur le bureau.</translation>
     <message>
         <source>on the dots at %1</source>
         <translation>sur les points à %1</translation>
+    </message>
+    <message>
+        <source>1 dot, at 1 second</source>
+        <translation>1 point, à 1 seconde</translation>
     </message>
 </context>
 <context>

@@ -186,6 +186,11 @@ Senza opzioni apre le sue finestre sul desktop.</translation>
         <extracomment>The answers for one time: the horizontal, then the vertical distance in metres.</extracomment>
         <translation>%1 metri in orizzontale, %2 metri verso il basso</translation>
     </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>The dot of the first second, named by its time.</extracomment>
+        <translation>1 secondo</translation>
+    </message>
 </context>
 <context>
     <name>field2::Trajectory</name>
@@ -634,6 +639,10 @@ Senza opzioni apre le sue finestre sul desktop.</translation>
     <message>
         <source>on the dots at %1</source>
         <translation>sui punti a %1</translation>
+    </message>
+    <message>
+        <source>1 dot, at 1 second</source>
+        <translation>1 punto, a 1 secondo</translation>
     </message>
 </context>
 <context>

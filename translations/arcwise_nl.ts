@@ -186,6 +186,11 @@ Zonder opties opent het zijn vensters op het bureaublad.</translation>
         <extracomment>The answers for one time: the horizontal, then the vertical distance in metres.</extracomment>
         <translation>%1 meter horizontaal, %2 meter omlaag</translation>
     </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>The dot of the first second, named by its time.</extracomment>
+        <translation>1 seconde</translation>
+    </message>
 </context>
 <context>
     <name>field2::Trajectory</name>
@@ -634,6 +639,10 @@ Zonder opties opent het zijn vensters op het bureaublad.</translation>
     <message>
         <source>on the dots at %1</source>
         <translation>op de punten bij %1</translation>
+    </message>
+    <message>
+        <source>1 dot, at 1 second</source>
+        <translation>1 punt, op 1 seconde</translation>
     </message>
 </context>
 <context>

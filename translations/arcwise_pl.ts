@@ -186,6 +186,11 @@ Bez opcji otwiera swoje okna na pulpicie.</translation>
         <extracomment>The answers for one time: the horizontal, then the vertical distance in metres.</extracomment>
         <translation>w poziomie %1 m, w dół %2 m</translation>
     </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>The dot of the first second, named by its time.</extracomment>
+        <translation>1 s</translation>
+    </message>
 </context>
 <context>
     <name>field2::Trajectory</name>
@@ -634,6 +639,10 @@ Bez opcji otwiera swoje okna na pulpicie.</translation>
     <message>
         <source>on the dots at %1</source>
         <translation>na punktach %1</translation>
+    </message>
+    <message>
+        <source>1 dot, at 1 second</source>
+        <translation>Jeden punkt, 1 s</translation>
     </message>
 </context>
 <context>

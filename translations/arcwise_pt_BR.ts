@@ -186,6 +186,11 @@ Sem opções, abre suas janelas na área de trabalho.</translation>
         <extracomment>The answers for one time: the horizontal, then the vertical distance in metres.</extracomment>
         <translation>%1 metros na horizontal, %2 metros para baixo</translation>
     </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>The dot of the first second, named by its time.</extracomment>
+        <translation>1 segundo</translation>
+    </message>
 </context>
 <context>
     <name>field2::Trajectory</name>
@@ -634,6 +639,10 @@ Sem opções, abre suas janelas na área de trabalho.</translation>
     <message>
         <source>on the dots at %1</source>
         <translation>sobre os pontos de %1</translation>
+    </message>
+    <message>
+        <source>1 dot, at 1 second</source>
+        <translation>1 ponto, a 1 segundo</translation>
     </message>
 </context>
 <context>

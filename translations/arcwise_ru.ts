@@ -186,6 +186,11 @@ Without options it opens its windows on the desktop.</source>
         <extracomment>The answers for one time: the horizontal, then the vertical distance in metres.</extracomment>
         <translation>по горизонтали %1 м, вниз %2 м</translation>
     </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>The dot of the first second, named by its time.</extracomment>
+        <translation>1 с</translation>
+    </message>
 </context>
 <context>
     <name>field2::Trajectory</name>
@@ -634,6 +639,10 @@ Without options it opens its windows on the desktop.</source>
     <message>
         <source>on the dots at %1</source>
         <translation>на точках %1</translation>
+    </message>
+    <message>
+        <source>1 dot, at 1 second</source>
+        <translation>Одна точка, 1 с</translation>
     </message>
 </context>
 <context>

@@ -186,6 +186,11 @@ Seçenek verilmezse pencerelerini masaüstünde açar.</translation>
         <extracomment>The answers for one time: the horizontal, then the vertical distance in metres.</extracomment>
         <translation>yatay %1 metre, aşağı %2 metre</translation>
     </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>The dot of the first second, named by its time.</extracomment>
+        <translation>1 saniye</translation>
+    </message>
 </context>
 <context>
     <name>field2::Trajectory</name>
@@ -634,6 +639,10 @@ Seçenek verilmezse pencerelerini masaüstünde açar.</translation>
     <message>
         <source>on the dots at %1</source>
         <translation>noktaların üzerinde: %1</translation>
+    </message>
+    <message>
+        <source>1 dot, at 1 second</source>
+        <translation>1 nokta, 1 saniyede</translation>
     </message>
 </context>
 <context>
