@@ -19,14 +19,15 @@ namespace {
 
 QPointF pixelPoint(QPointF twips) { return {toPixels(twips.x()), toPixels(twips.y())}; }
 
-// A dot, as an item of the plot's list.
-class DotAccessible : public QAccessibleInterface {
+// An accessible object that is no widget of its own and has no children: it belongs to a widget,
+// sits beneath it in the tree, and is valid no longer than that widget lives.
+class LeafAccessible : public QAccessibleInterface {
 public:
-    DotAccessible(PlotStop* stop, int index) : stop_(stop), index_(index) {}
+    explicit LeafAccessible(QWidget* owner) : owner_(owner) {}
 
-    bool isValid() const override { return dot() != nullptr; }
+    bool isValid() const override { return owner_ != nullptr; }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return stop_ ? stop_->window()->windowHandle() : nullptr; }
+    QWindow* window() const override { return owner_ ? owner_->window()->windowHandle() : nullptr; }
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
     relations(QAccessible::Relation) const override {
         return {};
@@ -34,16 +35,27 @@ public:
     QAccessibleInterface* focusChild() const override { return nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override {
-        return stop_ ? QAccessible::queryAccessibleInterface(stop_.data()) : nullptr;
+        return owner_ ? QAccessible::queryAccessibleInterface(owner_.data()) : nullptr;
     }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+protected:
+    QPointer<QWidget> owner_;
+};
+
+// A dot, as an item of the plot's list.
+class DotAccessible : public LeafAccessible {
+public:
+    DotAccessible(PlotStop* stop, int index) : LeafAccessible(stop), index_(index) {}
+
+    bool isValid() const override { return dot() != nullptr; }
     QString text(QAccessible::Text t) const override {
         const PlottedDot* d = dot();
         return d && t == QAccessible::Name ? d->spoken() : QString();
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         const PlottedDot* d = dot();
         if (!d)
@@ -53,31 +65,30 @@ public:
         if (!std::isfinite(c.x()) || !std::isfinite(c.y()) || std::abs(c.x()) > 1e6 || std::abs(c.y()) > 1e6)
             return {};
         const QRect local = QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r).toAlignedRect();
-        return local.translated(stop_->mapToGlobal(QPoint(0, 0)));
+        return local.translated(stop()->mapToGlobal(QPoint(0, 0)));
     }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override {
         QAccessible::State s;
         s.focusable = true;
         s.selectable = true;
-        const bool here = stop_ && stop_->hasFocus() && stop_->current() == index_;
+        const bool here = stop() && stop()->hasFocus() && stop()->current() == index_;
         s.focused = here;
         s.selected = here;
         return s;
     }
 
     int index() const { return index_; }
-    const PlotStop* stop() const { return stop_; }
+    const PlotStop* stop() const { return static_cast<const PlotStop*>(owner_.data()); }
 
 private:
     const PlottedDot* dot() const {
-        if (!stop_)
+        if (!stop())
             return nullptr;
-        const auto& dots = stop_->surface().plotRecord().dots();
+        const auto& dots = stop()->surface().plotRecord().dots();
         return index_ < int(dots.size()) ? &dots[index_] : nullptr;
     }
 
-    QPointer<PlotStop> stop_;
     int index_;
 };
 
@@ -113,27 +124,11 @@ QAccessibleInterface* plotAccessible(const QString& className, QObject* object) 
 
 // A message for a screen reader: an item that appears beside the focused control for as long as
 // the control is there or the next message comes, and that a reader speaks as it appears.
-class NoticeAccessible : public QAccessibleInterface {
+class NoticeAccessible : public LeafAccessible {
 public:
-    NoticeAccessible(QWidget* owner, const QString& text) : owner_(owner), text_(text) {}
+    NoticeAccessible(QWidget* owner, const QString& text) : LeafAccessible(owner), text_(text) {}
 
-    bool isValid() const override { return owner_ != nullptr; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return owner_ ? owner_->window()->windowHandle() : nullptr; }
-    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
-    relations(QAccessible::Relation) const override {
-        return {};
-    }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override {
-        return owner_ ? QAccessible::queryAccessibleInterface(owner_.data()) : nullptr;
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? text_ : QString(); }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         return owner_ ? QRect(owner_->mapToGlobal(QPoint(0, 0)), owner_->size()) : QRect();
     }
@@ -141,7 +136,6 @@ public:
     QAccessible::State state() const override { return {}; }
 
 private:
-    QPointer<QWidget> owner_;
     QString text_;
 };
 

@@ -45,7 +45,7 @@ class Student:
     def __init__(self, speech):
         self.speech = speech
 
-    def press(self, name, wanted, timeout=15.0):
+    def press(self, name, wanted, timeout=30.0):
         since = len(self.speech.read())
         key(name)
         heard, said = self.speech.wait_for(since, wanted, timeout)
@@ -141,6 +141,16 @@ def main():
     said = student.press_until("shift+Tab", f["ask"], 20)
     step("Shift+Tab to the box", said)
     said = student.press(f["typed"], f["typed"])
+    # Orca echoes a key as it hears it; the box may take it later, when the program is slow to
+    # answer the bus. Its text is what Answers reads.
+    box = find(app, by(pyatspi.ROLE_TEXT, f["ask"]))
+    if box is None:
+        fail("no box named %r" % f["ask"])
+    deadline = time.monotonic() + 60
+    while box.queryText().getText(0, -1) != f["typed"]:
+        if time.monotonic() > deadline:
+            fail("the %s box holds %r, not the %r typed" % (f["ask"], box.queryText().getText(0, -1), f["typed"]))
+        time.sleep(0.1)
     said = student.press_until("shift+Tab", f["answers"] + " push button", 20)
     step("Shift+Tab to the button", said)
     wanted = "%s metres across, %s metres %s" % (across, down, f["vertical"])
