@@ -51,7 +51,12 @@ int fittingZoomStep(QSizeF availablePixels, QSizeF designTwips) {
 
 QFont FontSpec::toFont() const {
     QFont font(face == Face::Serif ? QStringLiteral("Times New Roman") : QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(std::max(1, qRound(points * 96.0 / 72.0 * zoomFactor())));
+    // A font takes whole pixels while its box scales exactly. The size at 100 % is rounded, and a
+    // zoomed size is rounded down from it, so that a caption that fills its box at 100 % stays
+    // inside it at every zoom: at 90 % an 11-pixel font rounded to nearest would be 10 pixels,
+    // wider than nine tenths of its box.
+    const int designPixels = qRound(points * 96.0 / 72.0);
+    font.setPixelSize(std::max(1, int(std::floor(designPixels * zoomFactor() + 1e-6))));
     font.setBold(bold);
     font.setItalic(italic);
     font.setUnderline(underline);

@@ -39,6 +39,8 @@ private slots:
     void zoomSteps();
     void fittingZoom_data();
     void fittingZoom();
+    void fontsNeverOutgrowTheirBoxes_data();
+    void fontsNeverOutgrowTheirBoxes();
 
     void plotDotDrawsARingAndMovesTheTextPosition();
     void printLabelStartsAtTheDotThenMovesToTheLeftEdge();
@@ -108,6 +110,33 @@ void LabTest::fittingZoom() {
     QFETCH(QSizeF, design);
     QFETCH(int, expected);
     QCOMPARE(lab::fittingZoomStep(available, design), expected);
+}
+
+void LabTest::fontsNeverOutgrowTheirBoxes_data() {
+    QTest::addColumn<double>("points");
+    QTest::addColumn<int>("atHundred"); // pixels at 96 dots per inch
+    QTest::newRow("8.25 points") << 8.25 << 11;
+    QTest::newRow("9.75 points") << 9.75 << 13;
+    QTest::newRow("12 points") << 12.0 << 16;
+}
+
+// A box scales exactly with the zoom and a font by whole pixels: the font may fall short of its
+// share of the box, never beyond it, or a caption that fills its box at 100 % is cut. At 90 % an
+// 11-pixel font has 9.9 pixels of room.
+void LabTest::fontsNeverOutgrowTheirBoxes() {
+    QFETCH(double, points);
+    QFETCH(int, atHundred);
+    for (int percent : lab::kZoomSteps) {
+        lab::setZoomPercent(percent);
+        const int pixels = lab::FontSpec{points}.toFont().pixelSize();
+        lab::setZoomPercent(100);
+        QVERIFY2(pixels <= atHundred * percent / 100.0 + 1e-9,
+                 qPrintable(QStringLiteral("%1 pixels at %2 %").arg(pixels).arg(percent)));
+        QVERIFY2(pixels > atHundred * percent / 100.0 - 1,
+                 qPrintable(
+                     QStringLiteral("%1 pixels at %2 %, short by a pixel or more").arg(pixels).arg(percent)));
+    }
+    QCOMPARE(lab::FontSpec{points}.toFont().pixelSize(), atHundred);
 }
 
 void LabTest::parseNumber_data() {
