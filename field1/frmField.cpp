@@ -151,12 +151,7 @@ const LineRow kLines[] = {
 
 std::span<const lab::Control> designRows() { return kControls; }
 
-QRect designExtent() {
-    QRect extent = lab::designExtent(kControls);
-    for (const LineRow& row : kLines)
-        extent |= QRectF(row.from, row.to).normalized().toAlignedRect();
-    return extent;
-}
+QRect designExtent() { return lab::designExtent(kControls, kLines); }
 
 frmField::frmField(shell::MDIForm1& owner, lab::Program& program)
     : ChildForm(owner, WindowId::frmField), program_(program) {

@@ -161,12 +161,7 @@ const LineRow kLines[] = {
 
 std::span<const lab::Control> designRows() { return kControls; }
 
-QRect designExtent() {
-    QRect extent = lab::designExtent(kControls);
-    for (const LineRow& row : kLines)
-        extent |= QRectF(row.from, row.to).normalized().toAlignedRect();
-    return extent;
-}
+QRect designExtent() { return lab::designExtent(kControls, kLines); }
 
 frmField2::frmField2(shell::MDIForm1& owner, lab::Program& program)
     : ChildForm(owner, WindowId::frmField2), program_(program) {
@@ -282,7 +277,8 @@ void frmField2::Command1_Click() {
             // The time cut to two decimals, as the time labels show it.
             const double tau = std::floor(100 * interval.t) / 100;
             //: A dot of the plot, named by its interval number and its time.
-            surface->describeLastDot(tau, tr("interval %1, %2 seconds").arg(interval.k).arg(FormatNumber(tau)),
+            surface->describeLastDot(tau,
+                                     tr("interval %1, %2 seconds").arg(interval.k).arg(FormatNumber(tau)),
                                      distances(interval.k));
         }
         if (interval.label)
@@ -320,7 +316,8 @@ void frmField2::Command5_Click() {
     // An interval outside the tables reads as an empty slot: both boxes become empty.
     Text9->setText(FormatNumber(program_.HDistAnswer.read(i)));
     Text10->setText(FormatNumber(program_.VDistAnswer.read(i)));
-    lab::announce(Command5, Text9->text().isEmpty() && Text10->text().isEmpty() ? tr("no answers") : distances(i));
+    lab::announce(Command5,
+                  Text9->text().isEmpty() && Text10->text().isEmpty() ? tr("no answers") : distances(i));
 }
 
 QString frmField2::distances(double i) const {

@@ -50,6 +50,13 @@ struct Control {
 
 // The area the rows placed on the window itself cover, in twips (rows inside a frame lie within it).
 QRect designExtent(std::span<const Control> rows);
+// The same, with the window's line controls (rows with `from` and `to` in twips) taken in.
+template <class LineRows> QRect designExtent(std::span<const Control> rows, const LineRows& lines) {
+    QRect extent = designExtent(rows);
+    for (const auto& line : lines)
+        extent |= QRectF(line.from, line.to).normalized().toAlignedRect();
+    return extent;
+}
 
 // Turns design rows into widgets on a window. Plain labels placed directly on a Surface are
 // painted by it (the plot lies over them); everything else becomes a child widget, stacked and
