@@ -455,6 +455,17 @@ void TranslationsTest::languageFollowsTheDesktop_data() {
                                           << "Sair";
     QTest::newRow("Portuguese") << QStringList{"pt"} << "pt_BR"
                                 << "Sair";
+    // A country with no file of its own reads its language's file from another country.
+    QTest::newRow("Portuguese of Portugal") << QStringList{"pt-PT"} << "pt_BR"
+                                            << "Sair";
+    QTest::newRow("Portuguese of Portugal before German") << QStringList{"pt-PT", "de-DE"} << "pt_BR"
+                                                          << "Sair";
+    QTest::newRow("Spanish of Mexico, then Spanish") << QStringList{"es-MX", "es"} << "es"
+                                                     << "Salir";
+    QTest::newRow("Arabic of Saudi Arabia") << QStringList{"ar-SA"} << "ar"
+                                            << "خروج";
+    QTest::newRow("Chinese of Singapore, in simplified characters") << QStringList{"zh-SG"} << "zh_CN"
+                                                                   << "退出";
     QTest::newRow("Italian of Switzerland") << QStringList{"it-CH"} << "it"
                                             << "Esci";
     QTest::newRow("Dutch of Belgium") << QStringList{"nl-BE"} << "nl"
@@ -472,6 +483,10 @@ void TranslationsTest::languageFollowsTheDesktop_data() {
     // Traditional characters are another written language: the Simplified file is not theirs.
     QTest::newRow("Chinese of Taiwan, which it lacks") << QStringList{"zh-TW"} << "en"
                                                        << "Exit";
+    QTest::newRow("Chinese of Hong Kong, which it lacks") << QStringList{"zh-HK"} << "en"
+                                                          << "Exit";
+    QTest::newRow("Chinese of Taiwan, then German") << QStringList{"zh-TW", "de"} << "de"
+                                                    << "Beenden";
     QTest::newRow("Japanese") << QStringList{"ja-JP"} << "ja"
                               << "終了";
     QTest::newRow("Arabic of Egypt") << QStringList{"ar-EG"} << "ar"
@@ -728,7 +743,7 @@ void TranslationsTest::aWindowOfItsOwnSizeOpensInsideTheFrame() {
     Fixture f;
     f.frame.open(WindowId::frmAbout);
     const QWidget* area = f.frame.findChild<QMdiArea*>()->viewport();
-    const QWidget* window = f.frame.form(WindowId::frmAbout)->parentWidget(); // its sub-window
+    const QWidget* window = testsupport::frameWindowOf(f.frame.form(WindowId::frmAbout));
     const QRect placed(window->mapTo(area, QPoint(0, 0)), window->size());
     QVERIFY2(area->rect().contains(placed),
              qPrintable(QStringLiteral("the window lies at %1,%2 %3x%4 in an area %5 wide")
