@@ -258,7 +258,7 @@ void frmField::cmdStart_Click() {
         program_.HDistAnswer.store(s.t, s.travelled);
         surface->PlotDot(s.dot.x(), s.dot.y(), kDotRadius, s.color);
         //: A dot of the plot, named by its time.
-        QString name = tr("%1 seconds").arg(s.t);
+        QString name = tr("%n seconds", nullptr, s.t);
         if (s.t == 1) {
             //: The dot of the first second, named by its time.
             name = tr("1 second");

@@ -17,6 +17,12 @@ const QString kOwnName = QStringLiteral("arcwise");
 const QString kQtName = QStringLiteral("qtbase");
 const QString kTranslatorName = QStringLiteral("arcwise_translator");
 
+// Qt lays the program out from the right when the translation of this text is "RTL". Qt's own
+// translations carry it too, but they are only recommended: ours carry it as well, so that Arabic
+// reads from the right with our file alone.
+//: "RTL" for a language written from right to left (Arabic), "LTR" for every other.
+[[maybe_unused]] const char* const kLayoutDirection = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+
 QTranslator* install(QCoreApplication& app, const QString& file, const QString& folder) {
     auto* translator = new QTranslator(&app);
     translator->setObjectName(kTranslatorName);
