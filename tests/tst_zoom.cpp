@@ -28,6 +28,7 @@
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <functional>
 
@@ -193,6 +194,8 @@ private slots:
     void everyControlComesIntoView();
     void theCurrentDotComesIntoView();
     void theDrawingSurvivesScrolling();
+    void theWheelScrolls_data();
+    void theWheelScrolls();
     void aDesignSizedWindowLargerThanTheFrameScrolls();
     void zoomIsRemembered();
 };
@@ -558,6 +561,37 @@ void ZoomTest::theDrawingSurvivesScrolling() {
     scroller->verticalScrollBar()->setValue(0);
     testsupport::runEventLoopOnce();
     QCOMPARE(dotsShown(), before);
+}
+
+void ZoomTest::theWheelScrolls_data() {
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("250 %, taller than the screen") << 250 << true;
+    QTest::newRow("100 %, whole on the screen") << 100 << false;
+}
+
+// A turn of the wheel over the field (not over one of its scroll bars) moves the view down, where
+// there is anywhere to go.
+void ZoomTest::theWheelScrolls() {
+    QFETCH(int, percent);
+    QFETCH(bool, scrolls);
+    ProgramOnScreen p(percent, {1920, 1080});
+    p.frame.open(WindowId::frmField);
+    shell::FormScroller* scroller = p.scroller(WindowId::frmField);
+    testsupport::runEventLoopOnce();
+    // The field lets a turn of the wheel pass to its parents, and Qt hands a real one on to the view
+    // it lies in; a made-up one goes only where it is sent, so it is sent to the view.
+    auto* surface = p.frame.form(WindowId::frmField)->findChild<lab::Surface*>();
+    QWheelEvent ignored(QPointF(10, 10), surface->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(surface, &ignored);
+    QVERIFY(!ignored.isAccepted());
+    const QPointF over(scroller->viewport()->width() / 2, scroller->viewport()->height() / 2);
+    QWheelEvent turn(over, scroller->viewport()->mapToGlobal(over), QPoint(), QPoint(0, -120), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(scroller->viewport(), &turn);
+    QCOMPARE(scroller->verticalScrollBar()->value() > 0, scrolls);
+    QCOMPARE(scroller->verticalScrollBar()->isVisible(), scrolls);
 }
 
 // A window of its own size (About) larger than the frame takes the frame's whole client area and
