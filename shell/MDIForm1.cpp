@@ -53,6 +53,8 @@ MDIForm1::MDIForm1(lab::Program& program)
 
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MDIForm1::subWindowActivated);
     updateMenus();
+    // A window of its own size keeps within the client area as the frame's size changes.
+    mdiArea_->viewport()->installEventFilter(this);
 
     // F10 takes the keyboard to the menu bar, whose entries carry no access letters: the arrow
     // keys then move between entries, Enter or Space chooses one and Esc goes back.
@@ -86,6 +88,7 @@ MDIForm1::MDIForm1(lab::Program& program)
 MDIForm1::~MDIForm1() {
     // The area reports activations while it is being torn down; nothing here may answer them.
     disconnect(mdiArea_, &QMdiArea::subWindowActivated, this, &MDIForm1::subWindowActivated);
+    mdiArea_->viewport()->removeEventFilter(this);
     closingChild_ = true;
     for (QMdiSubWindow* sub : mdiArea_->subWindowList())
         delete sub;
@@ -336,6 +339,14 @@ void MDIForm1::changeEvent(QEvent* event) {
 }
 
 bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mdiArea_->viewport() && event->type() == QEvent::Resize) {
+        const std::vector<WindowId> open = closingChild_ ? std::vector<WindowId>() : history_;
+        for (WindowId id : open)
+            if (ChildForm* form = forms_.value(id); form && !form->opensMaximized())
+                if (QMdiSubWindow* sub = subWindowOf(form); sub && sub->isVisible())
+                    fitDesignSize(form, sub);
+        return QMainWindow::eventFilter(watched, event);
+    }
     auto* sub = qobject_cast<QMdiSubWindow*>(watched);
     if (!sub)
         return QMainWindow::eventFilter(watched, event);

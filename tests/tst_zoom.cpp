@@ -609,6 +609,15 @@ void ZoomTest::aDesignSizedWindowLargerThanTheFrameScrolls() {
     auto* ok = p.child<QPushButton>(WindowId::frmAbout, "cmdOK");
     ok->setFocus(Qt::TabFocusReason);
     QVERIFY2(seenWhole(inView(ok, scroller), scroller->viewport()->rect()), qPrintable(describe(inView(ok, scroller))));
+    // The frame made smaller still holds it whole; made large again, it has its design size again.
+    p.frame.resize(800, 600);
+    testsupport::runEventLoopOnce();
+    QVERIFY2(area->rect().contains(window->geometry()), qPrintable(describe(window->geometry())));
+    QVERIFY2(seenWhole(inView(ok, scroller), scroller->viewport()->rect()), qPrintable(describe(inView(ok, scroller))));
+    p.frame.resize(1920, 1080);
+    testsupport::runEventLoopOnce();
+    QCOMPARE(scroller->size(), QSize(1173, 825));
+    QVERIFY(!scroller->horizontalScrollBar()->isVisible() && !scroller->verticalScrollBar()->isVisible());
 }
 
 // The zoom chosen with the keys is where the next start opens; --zoom opens elsewhere for one run
