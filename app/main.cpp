@@ -8,10 +8,12 @@
 #include <Style.h>
 #include <Translations.h>
 #include <Twips.h>
+#include <ZoomSetting.h>
 
 #include <QApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSettings>
 #include <QStyle>
 
 #include <optional>
@@ -32,6 +34,11 @@ int main(int argc, char* argv[]) {
     QApplication::setStyle(lab::makeStyle());
     lab::installFontSubstitutions();
 
+    // The user's settings, in the desktop's usual place for them. The names are given here, once;
+    // the application keeps its own name, by which screen readers find it.
+    QSettings settings(QSettings::UserScope, QStringLiteral("Pellmore Software"), QStringLiteral("Arcwise"));
+    zoom = shell::openingZoom(zoom, settings);
+
     // Zoom "fit" shows both fields whole inside the frame: the screen's available area less the
     // frame's title bar and menu bar.
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -47,6 +54,7 @@ int main(int argc, char* argv[]) {
 
     lab::Program program;
     shell::MDIForm1 frame(program);
+    shell::rememberZoomChoices(frame, settings);
     shell::registerWindows(frame);
     field1::registerWindows(frame);
     field2::registerWindows(frame);

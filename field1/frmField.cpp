@@ -258,12 +258,12 @@ void frmField::cmdStart_Click() {
         program_.HDistAnswer.store(s.t, s.travelled);
         surface->PlotDot(s.dot.x(), s.dot.y(), kDotRadius, s.color);
         //: A dot of the plot, named by its time.
-        QString name = tr("%1 seconds").arg(s.t);
+        QString name = tr("%n seconds", nullptr, s.t);
         if (s.t == 1) {
             //: The dot of the first second, named by its time.
             name = tr("1 second");
         }
-        surface->describeLastDot(s.t, name, distances(s.t));
+        surface->describeLastDot(s.t, name, distances(s.t, Digits::Spoken));
         if (Option6->isChecked())
             surface->PrintLabel({QStringLiteral("   "), double(s.t)});
     }
@@ -289,13 +289,16 @@ void frmField::Command2_Click() {
     Text6->setText(FormatNumber(program_.HDistAnswer.read(k)));
     Text7->setText(FormatNumber(program_.VDistAnswer.read(k)));
     lab::announce(Command2,
-                  Text6->text().isEmpty() && Text7->text().isEmpty() ? tr("no answers") : distances(k));
+                  Text6->text().isEmpty() && Text7->text().isEmpty() ? tr("no answers") : distances(k, Digits::Every));
 }
 
-QString frmField::distances(double k) const {
+QString frmField::distances(double k, Digits digits) const {
+    const auto write = [digits](std::optional<double> slot) {
+        return digits == Digits::Every ? FormatNumber(slot) : lab::SpokenNumber(slot);
+    };
     //: The answers for one time: the horizontal, then the vertical distance in metres.
     return tr("%1 metres across, %2 metres down")
-        .arg(FormatNumber(program_.HDistAnswer.read(k)), FormatNumber(program_.VDistAnswer.read(k)));
+        .arg(write(program_.HDistAnswer.read(k)), write(program_.VDistAnswer.read(k)));
 }
 
 void frmField::Command4_Click() {

@@ -80,8 +80,10 @@ public:
 
 private:
     void drawLaunchMarker(double radius);
-    // The answers' distances for time slot k, as a screen reader says them.
-    QString distances(double k) const;
+    // The answers' distances for time slot k, as a screen reader says them: every digit the
+    // answer boxes show, or for a dot of the plot the short form a listener can follow.
+    enum class Digits { Every, Spoken };
+    QString distances(double k, Digits digits) const;
 
     lab::Program& program_;
 };

@@ -279,7 +279,7 @@ void frmField2::Command1_Click() {
             //: A dot of the plot, named by its interval number and its time.
             surface->describeLastDot(tau,
                                      tr("interval %1, %2 seconds").arg(interval.k).arg(FormatNumber(tau)),
-                                     distances(interval.k));
+                                     distances(interval.k, Digits::Spoken));
         }
         if (interval.label)
             surface->PrintLabel({*interval.label});
@@ -317,13 +317,16 @@ void frmField2::Command5_Click() {
     Text9->setText(FormatNumber(program_.HDistAnswer.read(i)));
     Text10->setText(FormatNumber(program_.VDistAnswer.read(i)));
     lab::announce(Command5,
-                  Text9->text().isEmpty() && Text10->text().isEmpty() ? tr("no answers") : distances(i));
+                  Text9->text().isEmpty() && Text10->text().isEmpty() ? tr("no answers") : distances(i, Digits::Every));
 }
 
-QString frmField2::distances(double i) const {
+QString frmField2::distances(double i, Digits digits) const {
+    const auto write = [digits](std::optional<double> slot) {
+        return digits == Digits::Every ? FormatNumber(slot) : lab::SpokenNumber(slot);
+    };
     //: The answers for one interval: the horizontal distance, then the height, in metres.
     return tr("%1 metres across, %2 metres up")
-        .arg(FormatNumber(program_.HDistAnswer.read(i)), FormatNumber(program_.VDistAnswer.read(i)));
+        .arg(write(program_.HDistAnswer.read(i)), write(program_.VDistAnswer.read(i)));
 }
 
 void frmField2::HScroll1_Change() {

@@ -82,8 +82,10 @@ public:
 
 private:
     void drawLaunchMarker();
-    // The answers' distances for interval slot i, as a screen reader says them.
-    QString distances(double i) const;
+    // The answers' distances for interval slot i, as a screen reader says them: every digit the
+    // answer boxes show, or for a dot of the plot the short form a listener can follow.
+    enum class Digits { Every, Spoken };
+    QString distances(double i, Digits digits) const;
 
     lab::Program& program_;
 };

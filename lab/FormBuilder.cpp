@@ -277,6 +277,21 @@ void FormBuilder::applyZoom(QWidget* window) {
         surface->applyZoom();
 }
 
+QRect FormBuilder::extent(QWidget* window) {
+    QRect covered;
+    for (const QObject* object : window->findChildren<QObject*>())
+        if (const auto* design = dynamic_cast<const DesignRows*>(object))
+            for (const DesignRows::Entry& entry : design->entries)
+                if (const QWidget* w = entry.widget; w && !w->isHidden())
+                    covered |= QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+    QList<Surface*> surfaces = window->findChildren<Surface*>();
+    if (auto* self = qobject_cast<Surface*>(window))
+        surfaces.prepend(self);
+    for (const Surface* surface : surfaces)
+        covered |= surface->contentRect().translated(surface->mapTo(window, QPoint(0, 0)));
+    return covered;
+}
+
 Control FormBuilder::translated(const Control& row) const {
     Control shown = row;
     // A box's text is what a user would type, and a picture has none.

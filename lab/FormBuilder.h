@@ -78,6 +78,10 @@ public:
     // Lays out every window built by a FormBuilder under `window` (and `window` itself) again from its
     // design at the zoom now set, and has every Surface there draw at it.
     static void applyZoom(QWidget* window);
+    // What the rows built under `window` (and `window` itself) cover as they stand now, with the
+    // lines and plain labels of its surfaces, in `window`'s pixels: the room the window needs to be
+    // seen whole.
+    static QRect extent(QWidget* window);
 
     QWidget* widget(const char* name) const { return widgets_.value(QLatin1String(name)); }
     template <class W> W* get(const char* name) const {

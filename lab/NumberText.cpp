@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <system_error>
 #include <string>
 
 namespace lab {
@@ -140,6 +141,24 @@ QString FormatNumber(double value) {
 }
 
 QString FormatNumber(std::optional<double> slot) { return slot ? FormatNumber(*slot) : QString(); }
+
+QString SpokenNumber(double value) {
+    if (!std::isfinite(value))
+        return {};
+    // Rounded in decimal by the standard library, then read back, so that the rounding is the
+    // decimal one a reader expects (70.385 becomes 70.39 only if it lies above the half).
+    char buffer[400];
+    const auto [ptr, ec] = std::abs(value) < 1
+                               ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 3)
+                               : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+    if (ec != std::errc())
+        return FormatNumber(value);
+    double rounded = 0;
+    std::from_chars(buffer, ptr, rounded);
+    return FormatNumber(rounded);
+}
+
+QString SpokenNumber(std::optional<double> slot) { return slot ? SpokenNumber(*slot) : QString(); }
 
 double SlotIndex(const QString& text) {
     // nearbyint under the default rounding mode sends halves to the even neighbour.

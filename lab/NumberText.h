@@ -20,6 +20,12 @@ double ParseNumber(const QString& text);
 QString FormatNumber(double value);
 QString FormatNumber(std::optional<double> slot);
 
+// A number as a listener can follow it: at most two decimals, and three significant digits below 1
+// ("70.39", "0.0123"), written as FormatNumber writes the rounded value. An empty slot, or a value
+// that is not finite, writes the empty text.
+QString SpokenNumber(double value);
+QString SpokenNumber(std::optional<double> slot);
+
 // The answer-table index a box names: its number rounded to the nearest whole number, halves going
 // to the even neighbour. The result may lie outside the tables; reading there gives an empty slot.
 double SlotIndex(const QString& text);

@@ -68,21 +68,23 @@ QString PlotRecord::summary(const QRectF& visible) const {
     }
     QString text;
     if (dots_.size() != 1)
-        text = tr("%1 dots, %2 to %3 seconds")
-                   .arg(QString::number(dots_.size()), FormatNumber(first), FormatNumber(last));
+        //: The count of dots has the language's plural forms; the times may have decimals.
+        text = tr("%n dots, %1 to %2 seconds", nullptr, int(dots_.size()))
+                   .arg(FormatNumber(first), FormatNumber(last));
     else if (first == 1)
         text = tr("1 dot, at 1 second");
     else
         text = tr("1 dot, at %1 seconds").arg(FormatNumber(first));
     QStringList beyond;
     if (right)
-        beyond << tr("%1 beyond the right edge").arg(right);
+        //: How many of the dots lie beyond the edge.
+        beyond << tr("%n beyond the right edge", nullptr, right);
     if (bottom)
-        beyond << tr("%1 beyond the bottom edge").arg(bottom);
+        beyond << tr("%n beyond the bottom edge", nullptr, bottom);
     if (left)
-        beyond << tr("%1 beyond the left edge").arg(left);
+        beyond << tr("%n beyond the left edge", nullptr, left);
     if (top)
-        beyond << tr("%1 beyond the top edge").arg(top);
+        beyond << tr("%n beyond the top edge", nullptr, top);
     if (!beyond.isEmpty())
         text += QStringLiteral("; ") + beyond.join(QStringLiteral(", "));
     return text;

@@ -254,6 +254,7 @@ void PlotStop::moveTo(int index) {
     update(markAround(current()));
     current_ = index;
     update(markAround(current_));
+    updateMicroFocus(Qt::ImCursorRectangle);
     tellFocus();
 }
 
@@ -291,6 +292,12 @@ bool PlotStop::event(QEvent* event) {
         }
     }
     return QWidget::event(event);
+}
+
+QVariant PlotStop::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImCursorRectangle)
+        return markRect();
+    return QWidget::inputMethodQuery(query);
 }
 
 void PlotStop::keyPressEvent(QKeyEvent* event) {

@@ -45,6 +45,9 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // The current dot's mark is the plot's point of interest, as a cursor is a text box's: what
+    // holds the window brings it into view.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

@@ -197,6 +197,15 @@ PlotStop* Surface::addPlotStop() {
     return stop_;
 }
 
+QRect Surface::contentRect() const {
+    QRect content;
+    for (const SurfaceLabel& label : labels_)
+        content |= toPixels(label.twips.x(), label.twips.y(), label.twips.width(), label.twips.height());
+    for (const LineControl& line : lines_)
+        content |= QRectF(pixelPoint(line.p1()), pixelPoint(line.p2())).normalized().toAlignedRect().adjusted(0, 0, 1, 1);
+    return content;
+}
+
 void Surface::eraseDrawing(const QRegion& region) {
     if (layer_.isNull() || region.isEmpty())
         return;

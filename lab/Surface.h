@@ -83,6 +83,8 @@ public:
     LineControl* addLine(const QString& name, QPointF from, QPointF to, QColor color, int widthPixels = 1);
     void addLabel(SurfaceLabel label);
     const std::deque<SurfaceLabel>& labels() const { return labels_; }
+    // Where its line controls and plain labels stand, in pixels at the zoom.
+    QRect contentRect() const;
     LineControl* line(const QString& name) const;
 
     // The font PrintLabel writes in.

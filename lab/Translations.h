@@ -14,6 +14,16 @@ namespace lab {
 // first window is built.
 QString installTranslators(QCoreApplication& app, const QStringList& languages);
 
+// The same, with Qt's own translations looked for in `qtFolder`.
+QString installTranslators(QCoreApplication& app, const QStringList& languages, const QString& qtFolder);
+
+// Which of the `available` files ("de", "pt_BR", "zh_CN") serves the first language of `wanted`
+// that one serves: the file of that language and country, else one of the same language in the
+// same script from another country (Portuguese of Portugal reads Brazilian, Austrian German reads
+// German; Chinese in traditional characters is not served by a file in simplified ones). "en" when
+// English comes first or none is served.
+QString chooseLanguage(const QStringList& wanted, const QStringList& available);
+
 // The same for the languages of the desktop (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
 QString installTranslators(QCoreApplication& app);
 

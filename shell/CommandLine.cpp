@@ -153,6 +153,7 @@ StartAnswer CommandLine::read(const QStringList& arguments, const QProcessEnviro
     StartZoom startZoom;
     if (parser.isSet(zoom)) {
         const QString asked = parser.values(zoom).constLast();
+        startZoom.asked = true;
         bool isNumber = false;
         const double percent = asked.trimmed().toDouble(&isNumber);
         if (asked == QLatin1String("fit"))

@@ -14,6 +14,8 @@ namespace shell {
 struct StartZoom {
     int percent = 100;
     bool fit = false;
+    // Whether --zoom was given: it then overrides the zoom the user chose last, for this run.
+    bool asked = false;
 };
 
 // What a start asks for: the windows, or an answer on the terminal and an exit status.

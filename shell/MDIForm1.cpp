@@ -1,5 +1,6 @@
 #include "MDIForm1.h"
 
+#include "FormScroller.h"
 #include "frmWelcome.h"
 
 #include <Style.h>
@@ -52,6 +53,8 @@ MDIForm1::MDIForm1(lab::Program& program)
 
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MDIForm1::subWindowActivated);
     updateMenus();
+    // A window of its own size keeps within the client area as the frame's size changes.
+    mdiArea_->viewport()->installEventFilter(this);
 
     // F10 takes the keyboard to the menu bar, whose entries carry no access letters: the arrow
     // keys then move between entries, Enter or Space chooses one and Esc goes back.
@@ -63,7 +66,11 @@ MDIForm1::MDIForm1(lab::Program& program)
     const auto zoomKey = [this](QKeyCombination key, auto step) {
         auto* shortcut = new QShortcut(QKeySequence(key), this);
         shortcut->setContext(Qt::ApplicationShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, step] { setZoom(step(lab::zoomPercent())); });
+        connect(shortcut, &QShortcut::activated, this, [this, step] {
+            setZoom(step(lab::zoomPercent()));
+            if (zoomChosen)
+                zoomChosen(lab::zoomPercent());
+        });
     };
     const auto in = [](int percent) { return lab::neighbouringZoomStep(percent, +1); };
     const auto out = [](int percent) { return lab::neighbouringZoomStep(percent, -1); };
@@ -81,6 +88,7 @@ MDIForm1::MDIForm1(lab::Program& program)
 MDIForm1::~MDIForm1() {
     // The area reports activations while it is being torn down; nothing here may answer them.
     disconnect(mdiArea_, &QMdiArea::subWindowActivated, this, &MDIForm1::subWindowActivated);
+    mdiArea_->viewport()->removeEventFilter(this);
     closingChild_ = true;
     for (QMdiSubWindow* sub : mdiArea_->subWindowList())
         delete sub;
@@ -97,7 +105,7 @@ void MDIForm1::open(WindowId id) {
 
     ChildForm* form = (*factory)(*this);
     auto* sub = new QMdiSubWindow;
-    sub->setWidget(form);
+    sub->setWidget(new FormScroller(form));
     sub->setAttribute(Qt::WA_DeleteOnClose);
     // No child has a control box: maximized children have no title bar at all, the others a title
     // bar without buttons or system menu.
@@ -124,6 +132,8 @@ void MDIForm1::showForm(ChildForm* form) {
     QMdiSubWindow* sub = subWindowOf(form);
     if (!sub || sub->isVisible())
         return;
+    if (auto* scroller = qobject_cast<FormScroller*>(sub->widget()))
+        scroller->fitExtent();
     if (form->opensMaximized()) {
         sub->showMaximized();
     } else {
@@ -146,9 +156,18 @@ void MDIForm1::fitDesignSize(ChildForm* form, QMdiSubWindow* sub) {
     sub->setMinimumSize(0, 0);
     sub->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     sub->adjustSize();
-    sub->setFixedSize(sub->size());
+    QSize size = sub->size();
+    // Larger than the frame's client area at this zoom: the window takes the whole area and its
+    // content scrolls inside it.
+    const QSize room = mdiArea_->viewport()->size();
+    if (mdiArea_->isVisible() && !room.isEmpty())
+        size = size.boundedTo(room);
+    sub->setFixedSize(size);
     if (sub->isRightToLeft())
         sub->move(placedRight + 1 - sub->width(), sub->y());
+    if (mdiArea_->isVisible() && !room.isEmpty())
+        sub->move(std::clamp(sub->x(), 0, std::max(0, room.width() - sub->width())),
+                  std::clamp(sub->y(), 0, std::max(0, room.height() - sub->height())));
 }
 
 void MDIForm1::setZoom(int percent) {
@@ -163,7 +182,10 @@ void MDIForm1::setZoom(int percent) {
         if (!form)
             continue;
         form->applyZoom();
-        if (QMdiSubWindow* sub = subWindowOf(form); sub && sub->isVisible() && !form->opensMaximized())
+        QMdiSubWindow* sub = subWindowOf(form);
+        if (auto* scroller = sub ? qobject_cast<FormScroller*>(sub->widget()) : nullptr)
+            scroller->fitExtent();
+        if (sub && sub->isVisible() && !form->opensMaximized())
             fitDesignSize(form, sub);
     }
 }
@@ -221,7 +243,7 @@ void MDIForm1::activate(WindowId id) {
 void MDIForm1::subWindowActivated(QMdiSubWindow* window) {
     if (closingChild_ || !window)
         return;
-    auto* form = qobject_cast<ChildForm*>(window->widget());
+    ChildForm* form = formIn(window->widget());
     if (!form || forms_.value(form->id()) != form)
         return;
     const auto at = std::find(history_.begin(), history_.end(), form->id());
@@ -275,7 +297,11 @@ void MDIForm1::tellUncovered(const QRegion& areaRegion, const ChildForm* except)
 }
 
 QMdiSubWindow* MDIForm1::subWindowOf(const ChildForm* form) const {
-    return form ? qobject_cast<QMdiSubWindow*>(form->parentWidget()) : nullptr;
+    // The form lies in its scroller, which the frame window holds.
+    for (QWidget* w = form ? form->parentWidget() : nullptr; w; w = w->parentWidget())
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w))
+            return sub;
+    return nullptr;
 }
 
 void MDIForm1::closeAll() {
@@ -313,6 +339,14 @@ void MDIForm1::changeEvent(QEvent* event) {
 }
 
 bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mdiArea_->viewport() && event->type() == QEvent::Resize) {
+        const std::vector<WindowId> open = closingChild_ ? std::vector<WindowId>() : history_;
+        for (WindowId id : open)
+            if (ChildForm* form = forms_.value(id); form && !form->opensMaximized())
+                if (QMdiSubWindow* sub = subWindowOf(form); sub && sub->isVisible())
+                    fitDesignSize(form, sub);
+        return QMainWindow::eventFilter(watched, event);
+    }
     auto* sub = qobject_cast<QMdiSubWindow*>(watched);
     if (!sub)
         return QMainWindow::eventFilter(watched, event);
@@ -330,7 +364,7 @@ bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
             const QRegion uncovered = QRegion(lastGeometry_.value(sub)) - QRegion(sub->geometry());
             lastGeometry_.insert(sub, sub->geometry());
             if (!uncovered.isEmpty())
-                tellUncovered(uncovered, qobject_cast<ChildForm*>(sub->widget()));
+                tellUncovered(uncovered, formIn(sub->widget()));
         }
         break;
     default:

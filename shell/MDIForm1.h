@@ -66,6 +66,8 @@ public:
 
     // How the program ends; main quits the event loop, tests may watch it.
     std::function<void()> endProgram;
+    // Told the zoom a user chose with the zoom keys, after it is set; main remembers it.
+    std::function<void(int)> zoomChosen;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

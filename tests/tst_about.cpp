@@ -186,7 +186,7 @@ struct Frame {
     }
     QMdiSubWindow* subOf(WindowId id) const {
         QWidget* form = frame.form(id);
-        return form ? qobject_cast<QMdiSubWindow*>(form->parentWidget()) : nullptr;
+        return testsupport::frameWindowOf(form);
     }
     int subWindows() const {
         testsupport::settle();
@@ -518,7 +518,7 @@ void AboutTest::helpWindowDesign() {
     QVERIFY(help);
     QCOMPARE(f.frame.activeForm(), help);
     QCOMPARE(help->windowTitle(), QStringLiteral("Help 1 -- General Information"));
-    QVERIFY(help->parentWidget()->isMaximized());
+    QVERIFY(testsupport::frameWindowOf(help)->isMaximized());
     QCOMPARE(menuCaptions(f.frame), QStringList{QStringLiteral("Exit")});
     QCOMPARE(help->Label1->text(), QString());
     QCOMPARE(help->Label3->text(), QStringLiteral("3. Other software is available at:  "));

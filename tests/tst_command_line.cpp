@@ -81,6 +81,26 @@ void tst_command_line::program_answers_without_display_data() {
     QTest::newRow("stray argument, LC_ALL=ar_EG.UTF-8")
         << QStringList{"field1"} << QStringList{"LC_ALL=ar_EG.UTF-8"} << 1 << QString()
         << QStringLiteral("arcwise: معامل غير متوقع «field1».\\n.*");
+    // A regional variant with no file of its own reads its language's file; Chinese in traditional
+    // characters is not served by the simplified file and stays English.
+    QTest::newRow("stray argument, LANG=pt_PT.UTF-8")
+        << QStringList{"field1"} << QStringList{"LANG=pt_PT.UTF-8"} << 1 << QString()
+        << QStringLiteral("arcwise: Argumento inesperado “field1”\\.\\n.*");
+    QTest::newRow("stray argument, LANGUAGE=es_MX:es")
+        << QStringList{"field1"} << QStringList{"LANGUAGE=es_MX:es"} << 1 << QString()
+        << QStringLiteral("arcwise: Argumento inesperado «field1»\\.\\n.*");
+    QTest::newRow("stray argument, LANG=fr_CA.UTF-8")
+        << QStringList{"field1"} << QStringList{"LANG=fr_CA.UTF-8"} << 1 << QString()
+        << QStringLiteral("arcwise: Argument inattendu «\u00a0field1\u00a0»\\.\\n.*");
+    QTest::newRow("stray argument, LANGUAGE=nl_BE:de")
+        << QStringList{"field1"} << QStringList{"LANGUAGE=nl_BE:de"} << 1 << QString()
+        << QStringLiteral("arcwise: Onverwacht argument ‘field1’\\.\\n.*");
+    QTest::newRow("stray argument, LANG=zh_TW.UTF-8")
+        << QStringList{"field1"} << QStringList{"LANG=zh_TW.UTF-8"} << 1 << QString()
+        << "arcwise: Unexpected argument 'field1'\\.\\n\\n" + kUsage + ".*";
+    QTest::newRow("stray argument, LANG=zh_HK.UTF-8")
+        << QStringList{"field1"} << QStringList{"LANG=zh_HK.UTF-8"} << 1 << QString()
+        << "arcwise: Unexpected argument 'field1'\\.\\n\\n" + kUsage + ".*";
     QTest::newRow("--zoom abc") << QStringList{"--zoom", "abc"} << QStringList{} << 1 << QString()
                                 << "arcwise: The zoom 'abc' is neither a percentage nor \"fit\"\\.\\n\\n" +
                                        kUsage + ".*";

@@ -176,7 +176,7 @@ void Field1Test::openingState() {
     Field f;
     frmField* w = f.field();
     QCOMPARE(w->windowTitle(), QStringLiteral("Field1"));
-    QVERIFY(w->parentWidget()->isMaximized());
+    QVERIFY(testsupport::frameWindowOf(w)->isMaximized());
     const QList<std::pair<QLineEdit*, const char*>> boxes{
         {w->Text5, "12"}, {w->Text4, "10"}, {w->Text3, "500"}, {w->Text8, "0"},
         {w->Text1, "0"},  {w->Text2, "0"},  {w->Text6, ""},    {w->Text7, ""}};
@@ -400,9 +400,9 @@ void Field1Test::dotsOutsideAShrunkFieldAreLost() {
     f.frame.close(WindowId::frmWelcome); // alone in the frame: no other window's resize repaints it
     f.plot();
     const QSize full = f.frame.size();
-    f.frame.resize(400, 300); // the field, maximized inside, shrinks to about 400 by 240 pixels
+    f.frame.resize(400, 300); // the field, maximized inside, shows about 400 by 240 pixels of itself
     QCoreApplication::processEvents();
-    QVERIFY(f.field()->surface->width() < 7300 / lab::kTwipsPerPixel);
+    QVERIFY(f.field()->visibleRegion().boundingRect().width() < 7300 / lab::kTwipsPerPixel);
     f.frame.resize(full);
     QCoreApplication::processEvents();
     const QImage img = f.image();

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
@@ -131,6 +132,7 @@ private slots:
     // The window.
     void opening();
     void samplePlot();
+    void dotsAreSaidWithShortDistances();
     void motionTypes_data();
     void motionTypes();
     void displayOptionsOnTheWindow_data();
@@ -406,7 +408,7 @@ void Field2Test::opening() {
     auto* w = f.field();
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QStringLiteral("Field2"));
-    QVERIFY(w->parentWidget()->isMaximized());
+    QVERIFY(testsupport::frameWindowOf(w)->isMaximized());
     QCOMPARE(f.frame.activeForm(), w);
 
     const QList<QLineEdit*> boxes{w->Text1, w->Text2, w->Text3, w->Text6,  w->Text4, w->Text5,
@@ -473,6 +475,43 @@ void Field2Test::samplePlot() {
     const int right = rightmostInk(w->surface->drawing(), QRect(652, 400, 200, int(metrics.height())));
     ARCWISE_COMPARE_NEAR(right, 9682.1264 / 15 + metrics.horizontalAdvance(QStringLiteral("   t=  14.42")),
                          2.5);
+}
+
+// A dot is said with its distances short enough to follow; the answer boxes keep every digit.
+void Field2Test::dotsAreSaidWithShortDistances() {
+    Fixture f;
+    auto* w = f.field();
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    const std::vector<lab::PlottedDot>& dots = w->surface->plotRecord().dots();
+    QCOMPARE(dots.size(), std::size_t(30));
+    // Interval 1 at 0.03 s: 2.357960897... m across and 2.350639493... m up (see samplePlot), said
+    // to two decimals.
+    QCOMPARE(dots[0].spoken(), QStringLiteral("interval 1, 0.03 seconds: 2.36 metres across, 2.35 metres up"));
+    for (const lab::PlottedDot& dot : dots) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("^interval (\\d+), [0-9.]+ seconds: (\\S+) metres across, (\\S+) metres up$"))
+                .match(dot.spoken());
+        QVERIFY2(m.hasMatch(), qPrintable(dot.spoken()));
+        for (const QString& said : {m.captured(2), m.captured(3)}) {
+            const qsizetype point = said.indexOf(u'.');
+            QVERIFY2(point < 0 || said.size() - point - 1 <= (said.contains(QRegularExpression(QStringLiteral("^-?0\\."))) ? 4 : 2),
+                     qPrintable(dot.spoken()));
+        }
+        // The same interval's answers: every digit in the boxes.
+        w->Text11->setText(m.captured(1));
+        QTest::mouseClick(w->Command5, Qt::LeftButton);
+        QCOMPARE(w->Text9->text(), lab::FormatNumber(f.program.HDistAnswer.read(m.captured(1).toInt())));
+        QCOMPARE(m.captured(2), lab::SpokenNumber(w->Text9->text().toDouble()));
+        QCOMPARE(m.captured(3), lab::SpokenNumber(w->Text10->text().toDouble()));
+    }
+    // Interval 30 across: 988.75220... to fifteen digits in the box, 988.75 said.
+    w->Text11->setText(QStringLiteral("30"));
+    QTest::mouseClick(w->Command5, Qt::LeftButton);
+    QCOMPARE(w->Text9->text(), lab::FormatNumber(f.program.HDistAnswer.read(30)));
+    QVERIFY2(w->Text9->text().startsWith(QLatin1String("988.75220")) && w->Text9->text().size() > 12,
+             qPrintable(w->Text9->text()));
+    QCOMPARE(dots[29].spoken().section(QLatin1Char(':'), 1).section(QLatin1Char(','), 0, 0),
+             QStringLiteral(" 988.75 metres across"));
 }
 
 void Field2Test::motionTypes_data() {

@@ -303,10 +303,10 @@ void InstructionsTest::windowShowsItsDesign() {
     QVERIFY(form);
     QCOMPARE(form->windowTitle(), title);
     QCOMPARE(f.frame.activeForm(), form);
-    QVERIFY(form->parentWidget()->isMaximized());
-    QCOMPARE(form->parentWidget()->geometry(), f.frame.findChild<QMdiArea*>()->viewport()->rect());
+    QVERIFY(testsupport::frameWindowOf(form)->isMaximized());
+    QCOMPARE(testsupport::frameWindowOf(form)->geometry(), f.frame.findChild<QMdiArea*>()->viewport()->rect());
     // No control box: no title bar, buttons or system menu of its own.
-    QVERIFY(form->parentWidget()->windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(testsupport::frameWindowOf(form)->windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(f.menuCaptions(), QStringList{"Exit"});
     QCOMPARE(f.frame.menuBar()->actions().first()->objectName(), QStringLiteral("mnuExit"));
     QVERIFY(f.frame.menuBar()->actions().first()->shortcut().isEmpty());

@@ -29,6 +29,8 @@ private slots:
     void parseNegativeZero();
     void formatNumber_data();
     void formatNumber();
+    void spokenNumber_data();
+    void spokenNumber();
     void slotIndex_data();
     void slotIndex();
     void answerTables();
@@ -216,6 +218,33 @@ void LabTest::formatNumber() {
     QFETCH(double, value);
     QFETCH(QString, expected);
     QCOMPARE(FormatNumber(value), expected);
+}
+
+void LabTest::spokenNumber_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+    // Rounded by hand: two decimals from 1 up, three significant digits below 1.
+    QTest::newRow("Field 2 across") << 70.3851502123148 << "70.39";
+    QTest::newRow("Field 2 up") << 65.4779980336229 << "65.48";
+    QTest::newRow("whole stays whole") << 1500.0 << "1500";
+    QTest::newRow("trailing zero dropped") << 44.1 << "44.1";
+    QTest::newRow("rounds up to a whole") << 99.999 << "100";
+    QTest::newRow("just 1") << 1.0 << "1";
+    QTest::newRow("below 1") << 0.98765 << "0.988";
+    QTest::newRow("below 1 with leading zeros") << 0.0123456 << "0.0123";
+    QTest::newRow("below 1 rounding to 1") << 0.99995 << "1";
+    QTest::newRow("negative") << -12.3456 << "-12.35";
+    QTest::newRow("negative below 1") << -0.123456 << "-0.123";
+    QTest::newRow("zero") << 0.0 << "0";
+    QTest::newRow("tiny, in exponent form as the boxes write it") << 2.5678e-7 << "2.57E-07";
+    QTest::newRow("huge, as the boxes write it") << 2.5e16 << "2.5E+16";
+    QTest::newRow("not a number") << std::nan("") << "";
+}
+
+void LabTest::spokenNumber() {
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    QCOMPARE(lab::SpokenNumber(value), expected);
 }
 
 void LabTest::slotIndex_data() {

@@ -12,6 +12,7 @@
 #include "TestSupport.h"
 
 #include <Field1Windows.h>
+#include <FormScroller.h>
 #include <Field2Windows.h>
 #include <InstructionWindows.h>
 #include <MDIForm1.h>
@@ -213,7 +214,7 @@ void MonkeyTest::randomUse() {
             const auto subs = area->subWindowList();
             if (subs.isEmpty())
                 continue;
-            auto* form = qobject_cast<ChildForm*>(subs.at(random.bounded(subs.size()))->widget());
+            auto* form = shell::formIn(subs.at(random.bounded(subs.size()))->widget());
             if (!form || !form->isVisible())
                 continue;
             event = QStringLiteral("bring forward %1").arg(form->windowTitle());
@@ -252,7 +253,7 @@ void MonkeyTest::randomUse() {
         // No window exists twice, and the frame's idea of what is open matches what is shown.
         std::map<WindowId, int> shown;
         for (QMdiSubWindow* sub : area->subWindowList())
-            if (auto* form = qobject_cast<ChildForm*>(sub->widget()); form && sub->isVisible())
+            if (auto* form = shell::formIn(sub->widget()); form && sub->isVisible())
                 ++shown[form->id()];
         for (const auto& [id, count] : shown)
             if (count > 1 || frame.form(id) == nullptr)
@@ -272,7 +273,7 @@ void MonkeyTest::randomUse() {
                 QStringLiteral("menu bar reads %1, expected %2").arg(bar.join(u'|'), expected.join(u'|')));
         // A window that opens at its design size has that size at the zoom.
         for (QMdiSubWindow* sub : area->subWindowList())
-            if (auto* form = qobject_cast<ChildForm*>(sub->widget());
+            if (auto* form = shell::formIn(sub->widget());
                 form && sub->isVisible() && !form->opensMaximized()) {
                 const QSize design(lab::toPixelsRounded(form->designClientSize().width()),
                                    lab::toPixelsRounded(form->designClientSize().height()));

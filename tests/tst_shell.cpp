@@ -117,12 +117,12 @@ void ShellTest::startUpShowsTheWelcomeWindow() {
     QCOMPARE(welcome->Label5->text(), QStringLiteral("Version 4.0.0"));
     QCOMPARE(welcome->Label3->text(), QStringLiteral("Arcwise"));
     QCOMPARE(welcome->Label1->text(), QStringLiteral("Pellmore Software"));
-    QVERIFY(welcome->parentWidget()->isMaximized());
+    QVERIFY(testsupport::frameWindowOf(welcome)->isMaximized());
     QCOMPARE(f.frame.activeForm(), welcome);
     QCOMPARE(menuCaptions(f.frame), kMainMenu);
     // The welcome window fills the frame's client area, in light cyan.
     auto* area = f.frame.findChild<QMdiArea*>();
-    QCOMPARE(welcome->parentWidget()->geometry(), area->viewport()->rect());
+    QCOMPARE(testsupport::frameWindowOf(welcome)->geometry(), area->viewport()->rect());
     const QImage img = testsupport::grab(welcome);
     QCOMPARE(img.pixelColor(5, 5), QColor(192, 255, 255));
     QCOMPARE(welcome->Label3->font().pixelSize(), 64);
@@ -174,7 +174,7 @@ void ShellTest::mostRecentlyActiveChildReturns() {
     // Order of activity now: Field 1, welcome, Field 2. Closing Field 2 brings back the welcome.
     f.frame.close(WindowId::frmField2);
     QCOMPARE(f.frame.activeForm(), f.frame.form(WindowId::frmWelcome));
-    QCOMPARE(f.frame.findChild<QMdiArea*>()->activeSubWindow()->widget(), f.frame.form(WindowId::frmWelcome));
+    QCOMPARE(f.frame.findChild<QMdiArea*>()->activeSubWindow(), testsupport::frameWindowOf(f.frame.form(WindowId::frmWelcome)));
     f.frame.close(WindowId::frmWelcome);
     QCOMPARE(f.frame.activeForm(), f.frame.form(WindowId::frmField));
     f.frame.close(WindowId::frmField);
@@ -229,7 +229,7 @@ void ShellTest::childrenHaveNoControlBox() {
     Frame f;
     f.frame.open(WindowId::frmAbout);
     for (WindowId id : {WindowId::frmWelcome, WindowId::frmAbout}) {
-        auto* sub = qobject_cast<QMdiSubWindow*>(f.frame.form(id)->parentWidget());
+        auto* sub = testsupport::frameWindowOf(f.frame.form(id));
         const Qt::WindowFlags flags = sub->windowFlags();
         QVERIFY(!(flags & Qt::WindowSystemMenuHint));
         QVERIFY(!(flags & Qt::WindowCloseButtonHint));
@@ -241,7 +241,7 @@ void ShellTest::childrenHaveNoControlBox() {
 
 void ShellTest::childIgnoresTheWindowSystemsClose() {
     Frame f;
-    auto* sub = qobject_cast<QMdiSubWindow*>(f.frame.form(WindowId::frmWelcome)->parentWidget());
+    auto* sub = testsupport::frameWindowOf(f.frame.form(WindowId::frmWelcome));
     QVERIFY(!sub->close());
     QVERIFY(f.frame.isOpen(WindowId::frmWelcome));
 }

@@ -14,6 +14,7 @@
 #include <InstructionWindows.h>
 #include <MDIForm1.h>
 #include <NumberText.h>
+#include <PlotRecord.h>
 #include <ShellWindows.h>
 #include <Style.h>
 #include <Surface.h>
@@ -32,6 +33,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -423,6 +425,10 @@ class TranslationsTest : public testsupport::WindowTest {
 private slots:
     void languageFollowsTheDesktop_data();
     void languageFollowsTheDesktop();
+    void directionComesWithOurOwnFile_data();
+    void directionComesWithOurOwnFile();
+    void countsTakeTheLanguagesPluralForms_data();
+    void countsTakeTheLanguagesPluralForms();
     void qtsOwnTextsFollow_data();
     void qtsOwnTextsFollow();
     void everyWindowIsTranslatedAndFits_data();
@@ -455,6 +461,17 @@ void TranslationsTest::languageFollowsTheDesktop_data() {
                                           << "Sair";
     QTest::newRow("Portuguese") << QStringList{"pt"} << "pt_BR"
                                 << "Sair";
+    // A country with no file of its own reads its language's file from another country.
+    QTest::newRow("Portuguese of Portugal") << QStringList{"pt-PT"} << "pt_BR"
+                                            << "Sair";
+    QTest::newRow("Portuguese of Portugal before German") << QStringList{"pt-PT", "de-DE"} << "pt_BR"
+                                                          << "Sair";
+    QTest::newRow("Spanish of Mexico, then Spanish") << QStringList{"es-MX", "es"} << "es"
+                                                     << "Salir";
+    QTest::newRow("Arabic of Saudi Arabia") << QStringList{"ar-SA"} << "ar"
+                                            << "خروج";
+    QTest::newRow("Chinese of Singapore, in simplified characters") << QStringList{"zh-SG"} << "zh_CN"
+                                                                   << "退出";
     QTest::newRow("Italian of Switzerland") << QStringList{"it-CH"} << "it"
                                             << "Esci";
     QTest::newRow("Dutch of Belgium") << QStringList{"nl-BE"} << "nl"
@@ -472,6 +489,10 @@ void TranslationsTest::languageFollowsTheDesktop_data() {
     // Traditional characters are another written language: the Simplified file is not theirs.
     QTest::newRow("Chinese of Taiwan, which it lacks") << QStringList{"zh-TW"} << "en"
                                                        << "Exit";
+    QTest::newRow("Chinese of Hong Kong, which it lacks") << QStringList{"zh-HK"} << "en"
+                                                          << "Exit";
+    QTest::newRow("Chinese of Taiwan, then German") << QStringList{"zh-TW", "de"} << "de"
+                                                    << "Beenden";
     QTest::newRow("Japanese") << QStringList{"ja-JP"} << "ja"
                               << "終了";
     QTest::newRow("Arabic of Egypt") << QStringList{"ar-EG"} << "ar"
@@ -495,6 +516,110 @@ void TranslationsTest::languageFollowsTheDesktop() {
     lab::removeTranslators(*QCoreApplication::instance());
     QCOMPARE(shown, exit);
     QCOMPARE(QCoreApplication::translate("shell::MDIForm1", "Exit"), QStringLiteral("Exit"));
+}
+
+void TranslationsTest::directionComesWithOurOwnFile_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    for (const char* language : kLanguages)
+        QTest::newRow(language) << QString::fromLatin1(language)
+                                << (language == std::string_view("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+// With no translations of Qt's own to be found, as where they are not installed, the program's file
+// alone lays the program out from the right in Arabic, and from the left in the others.
+void TranslationsTest::directionComesWithOurOwnFile() {
+    QFETCH(QString, language);
+    QFETCH(Qt::LayoutDirection, direction);
+    const QTemporaryDir noQtTranslations;
+    QVERIFY(noQtTranslations.isValid());
+    QCOMPARE(lab::installTranslators(*QCoreApplication::instance(), {language}, noQtTranslations.path()),
+             language);
+    const QString selectAll = QCoreApplication::translate("QLineEdit", "Select All");
+    const Qt::LayoutDirection laidOut = QGuiApplication::layoutDirection();
+    lab::removeTranslators(*QCoreApplication::instance());
+    QCOMPARE(selectAll, QStringLiteral("Select All")); // Qt's own file was not found
+    QCOMPARE(laidOut, direction);
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+}
+
+void TranslationsTest::countsTakeTheLanguagesPluralForms_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("expected");
+    // What a plot of `count` dots, at 1 to `count` seconds and all beyond the right edge, is said to
+    // hold. Polish: one (1), few (2-4, 22-24, not 12-14), many (the rest, 21 included). Russian: one
+    // (1, 21, not 11), few (2-4, 22-24, not 12-14), many. Arabic: one, two, few (3-10), many (11-99).
+    const struct {
+        const char* language;
+        int count;
+        const char* expected;
+    } rows[] = {
+        {"pl", 1, "Jeden punkt, 1 s; 1 punkt poza prawą krawędzią"},
+        {"pl", 2, "2 punkty, od 1 do 2 s; 2 punkty poza prawą krawędzią"},
+        {"pl", 5, "5 punktów, od 1 do 5 s; 5 punktów poza prawą krawędzią"},
+        {"pl", 12, "12 punktów, od 1 do 12 s; 12 punktów poza prawą krawędzią"},
+        {"pl", 21, "21 punktów, od 1 do 21 s; 21 punktów poza prawą krawędzią"},
+        {"pl", 22, "22 punkty, od 1 do 22 s; 22 punkty poza prawą krawędzią"},
+        {"ru", 1, "Одна точка, 1 с; 1 точка за правым краем"},
+        {"ru", 2, "2 точки, от 1 до 2 с; 2 точки за правым краем"},
+        {"ru", 5, "5 точек, от 1 до 5 с; 5 точек за правым краем"},
+        {"ru", 12, "12 точек, от 1 до 12 с; 12 точек за правым краем"},
+        {"ru", 21, "21 точка, от 1 до 21 с; 21 точка за правым краем"},
+        {"ru", 22, "22 точки, от 1 до 22 с; 22 точки за правым краем"},
+        {"ar", 1, "نقطة واحدة، عند 1 ث; نقطة واحدة خارج الحافة اليمنى"},
+        {"ar", 2, "نقطتان، من 1 إلى 2 ث; نقطتان خارج الحافة اليمنى"},
+        {"ar", 5, "5 نقاط، من 1 إلى 5 ث; 5 نقاط خارج الحافة اليمنى"},
+        {"ar", 12, "12 نقطة، من 1 إلى 12 ث; 12 نقطة خارج الحافة اليمنى"},
+        {"ar", 21, "21 نقطة، من 1 إلى 21 ث; 21 نقطة خارج الحافة اليمنى"},
+        {"ar", 22, "22 نقطة، من 1 إلى 22 ث; 22 نقطة خارج الحافة اليمنى"},
+    };
+    for (const auto& row : rows)
+        QTest::addRow("%s, %d", row.language, row.count)
+            << QString::fromLatin1(row.language) << row.count << QString::fromUtf8(row.expected);
+    // The languages with one form for one and another for the rest (or one for all): the text for a
+    // single dot, and the text for more with the count written as %1.
+    const struct {
+        const char* language;
+        const char* one;
+        const char* more;
+    } regular[] = {
+        {"de", "1 Punkt, bei 1 Sekunde; 1 jenseits des rechten Rands",
+         "%1 Punkte, 1 bis %1 Sekunden; %1 jenseits des rechten Rands"},
+        {"es", "1 punto, a 1 segundo; 1 más allá del borde derecho",
+         "%1 puntos, de 1 a %1 segundos; %1 más allá del borde derecho"},
+        {"fr", "1 point, à 1 seconde; 1 au-delà du bord droit",
+         "%1 points, de 1 à %1 secondes; %1 au-delà du bord droit"},
+        {"pt_BR", "1 ponto, a 1 segundo; 1 além da borda direita",
+         "%1 pontos, de 1 a %1 segundos; %1 além da borda direita"},
+        {"it", "1 punto, a 1 secondo; 1 oltre il bordo destro", "%1 punti, da 1 a %1 secondi; %1 oltre il bordo destro"},
+        {"nl", "1 punt, op 1 seconde; 1 voorbij de rechterrand",
+         "%1 punten, van 1 tot %1 seconden; %1 voorbij de rechterrand"},
+        {"tr", "1 nokta, 1 saniyede; 1 tanesi sağ kenarın ötesinde",
+         "%1 nokta, 1 ile %1 saniye arası; %1 tanesi sağ kenarın ötesinde"},
+        {"zh_CN", "1 个点，位于 1 秒; 1 个在右边缘之外", "%1 个点，从 1 秒到 %1 秒; %1 个在右边缘之外"},
+        {"ja", "点 1 個、1 秒; 右端の外に 1 個", "点 %1 個、1 秒から %1 秒まで; 右端の外に %1 個"},
+        {"en", "1 dot, at 1 second; 1 beyond the right edge", "%1 dots, 1 to %1 seconds; %1 beyond the right edge"},
+    };
+    for (const auto& row : regular)
+        for (int count : {1, 2, 5, 12, 21, 22})
+            QTest::addRow("%s, %d", row.language, count)
+                << QString::fromLatin1(row.language) << count
+                << (count == 1 ? QString::fromUtf8(row.one) : QString::fromUtf8(row.more).arg(count));
+}
+
+void TranslationsTest::countsTakeTheLanguagesPluralForms() {
+    QFETCH(QString, language);
+    QFETCH(int, count);
+    QFETCH(QString, expected);
+    const Language installed(language);
+    QCOMPARE(installed.installed, language);
+    lab::PlotRecord record;
+    for (int t = 1; t <= count; ++t) {
+        record.drawn(QPointF(1000.0 * t, 500), 50, Qt::black);
+        QVERIFY(record.describeLast(t, QString::number(t), QString()));
+    }
+    QCOMPARE(record.summary(QRectF(0, 0, 500, 5000)), expected);
 }
 
 void TranslationsTest::qtsOwnTextsFollow_data() {
@@ -728,7 +853,7 @@ void TranslationsTest::aWindowOfItsOwnSizeOpensInsideTheFrame() {
     Fixture f;
     f.frame.open(WindowId::frmAbout);
     const QWidget* area = f.frame.findChild<QMdiArea*>()->viewport();
-    const QWidget* window = f.frame.form(WindowId::frmAbout)->parentWidget(); // its sub-window
+    const QWidget* window = testsupport::frameWindowOf(f.frame.form(WindowId::frmAbout));
     const QRect placed(window->mapTo(area, QPoint(0, 0)), window->size());
     QVERIFY2(area->rect().contains(placed),
              qPrintable(QStringLiteral("the window lies at %1,%2 %3x%4 in an area %5 wide")

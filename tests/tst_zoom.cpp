@@ -2,23 +2,33 @@
 #include "WholeProgram.h"
 #include "WindowTest.h"
 
+#include <CommandLine.h>
 #include <Field1Windows.h>
 #include <Field2Windows.h>
 #include <FormBuilder.h>
+#include <FormScroller.h>
+#include <PlotStop.h>
 #include <Surface.h>
 #include <Trajectory1.h>
 #include <Trajectory2.h>
+#include <ZoomSetting.h>
 
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <functional>
 
@@ -180,7 +190,49 @@ private slots:
     void keys_data();
     void keys();
     void designSizedWindowFollowsZoom();
+    void everyControlComesIntoView_data();
+    void everyControlComesIntoView();
+    void theCurrentDotComesIntoView();
+    void theDrawingSurvivesScrolling();
+    void theWheelScrolls_data();
+    void theWheelScrolls();
+    void aDesignSizedWindowLargerThanTheFrameScrolls();
+    void zoomIsRemembered();
 };
+
+namespace {
+
+// The frame filling a screen of `screen` pixels, as it starts maximized, at a zoom.
+struct ProgramOnScreen : ZoomedProgram {
+    ProgramOnScreen(int percent, QSize screen) : ZoomedProgram(percent) {
+        frame.resize(screen);
+        testsupport::runEventLoopOnce();
+    }
+    shell::FormScroller* scroller(WindowId id) const {
+        return qobject_cast<shell::FormScroller*>(testsupport::frameWindowOf(frame.form(id))->widget());
+    }
+};
+
+// Where a widget is seen in its window's view: its rectangle in the view's pixels.
+QRect inView(const QWidget* w, const shell::FormScroller* scroller) {
+    return {w->mapTo(scroller->viewport(), QPoint(0, 0)), w->size()};
+}
+
+// Whether a rectangle is seen whole in the view; along an axis where it is longer than the view,
+// whether it fills the view there (as much of it as can be seen).
+bool seenWhole(const QRect& r, const QRect& view) {
+    const auto along = [](int start, int length, int viewLength) {
+        return length > viewLength ? start <= 0 && start + length >= viewLength
+                                   : start >= 0 && start + length <= viewLength;
+    };
+    return along(r.x(), r.width(), view.width()) && along(r.y(), r.height(), view.height());
+}
+
+QString describe(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+} // namespace
 
 void ZoomTest::fieldsAtEveryStep_data() {
     QTest::addColumn<int>("percent");
@@ -342,6 +394,266 @@ void ZoomTest::designSizedWindowFollowsZoom() {
     p.frame.setZoom(100);
     QCOMPARE(about->size(), QSize(391, 275));
     QCOMPARE(ok->geometry(), QRect(283, 192, 98, 23));
+}
+
+void ZoomTest::everyControlComesIntoView_data() {
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("window");
+    QTest::addColumn<bool>("scrolls");
+    // Field 1 reaches 14655 x 9375 twips, 977 x 625 pixels at 100 %: at 200 % it is wider than a
+    // 1366 screen, at 250 % wider than a 1920 one, and at 100 % it fits 1024 x 768 below the menu bar.
+    const struct {
+        const char* name;
+        WindowId id;
+    } windows[] = {{"Field 1", WindowId::frmField},
+                   {"Field 2", WindowId::frmField2},
+                   {"Field 1 information", WindowId::frmHelp2}};
+    const struct {
+        int percent;
+        QSize screen;
+        bool fieldsScroll;
+    } screens[] = {{250, {1920, 1080}, true}, {300, {1920, 1080}, true}, {200, {1366, 768}, true},
+                   {100, {1024, 768}, false}};
+    for (const auto& screen : screens)
+        for (const auto& w : windows)
+            QTest::addRow("%s at %d %% on %dx%d", w.name, screen.percent, screen.screen.width(),
+                          screen.screen.height())
+                << screen.percent << screen.screen << int(w.id)
+                << (screen.fieldsScroll && w.id != WindowId::frmHelp2);
+}
+
+// Every control comes wholly into view as the keyboard reaches it, whatever part of the window was
+// in view before; what takes no focus (labels, frames) lies within what the bars can bring into
+// view. Where everything fits, no scroll bar shows.
+void ZoomTest::everyControlComesIntoView() {
+    QFETCH(int, percent);
+    QFETCH(QSize, screen);
+    QFETCH(int, window);
+    QFETCH(bool, scrolls);
+    const auto id = WindowId(window);
+    ProgramOnScreen p(percent, screen);
+    p.frame.open(id);
+    QApplication::setActiveWindow(&p.frame);
+    testsupport::runEventLoopOnce();
+    QWidget* form = p.frame.form(id);
+    shell::FormScroller* scroller = p.scroller(id);
+    QVERIFY(scroller);
+    const QRect view = scroller->viewport()->rect();
+    QScrollBar* across = scroller->horizontalScrollBar();
+    QScrollBar* down = scroller->verticalScrollBar();
+
+    const QRect extent = lab::FormBuilder::extent(form);
+    const bool fits = extent.right() < scroller->maximumViewportSize().width() &&
+                      extent.bottom() < scroller->maximumViewportSize().height();
+    if (scrolls)
+        QVERIFY2(!fits, qPrintable(describe(extent)));
+    QCOMPARE(across->isVisible() || down->isVisible(), !fits);
+    if (fits)
+        QCOMPARE(form->size(), view.size());
+
+    // Everything lies within what the bars reach.
+    const QRect reach(0, 0, view.width() + across->maximum(), view.height() + down->maximum());
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(form) || w->inherits("lab::PlotStop"))
+            continue;
+        const QRect at(w->mapTo(form, QPoint(0, 0)), w->size());
+        QVERIFY2(reach.contains(at), qPrintable(w->objectName() + QStringLiteral(" at ") + describe(at) +
+                                                QStringLiteral(" beyond ") + describe(reach)));
+    }
+
+    QList<QWidget*> stops;
+    for (QWidget* w : form->findChildren<QWidget*>())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(form) && w->isEnabled())
+            stops << w;
+    if (stops.isEmpty()) {
+        // A window with no control of its own scrolls from the keyboard where it overflows.
+        QCOMPARE(bool(scroller->focusPolicy() & Qt::TabFocus), !fits);
+        if (!fits) {
+            scroller->setFocus(Qt::TabFocusReason);
+            for (int i = 0; i < 200 && (down->value() < down->maximum() || across->value() < across->maximum());
+                 ++i) {
+                QTest::keyClick(scroller, Qt::Key_PageDown);
+                QTest::keyClick(scroller, Qt::Key_Right);
+            }
+            QCOMPARE(down->value(), down->maximum());
+            QCOMPARE(across->value(), across->maximum());
+        }
+        return;
+    }
+    // Tab round the window from its first control, twice, so that each control is reached from the
+    // part of the window the previous one brought into view.
+    stops.first()->setFocus(Qt::TabFocusReason);
+    QList<QWidget*> seen;
+    for (int i = 0; i < 2 * 100 && seen.size() < 2 * stops.size(); ++i) {
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused && form->isAncestorOf(focused));
+        QVERIFY2(seenWhole(inView(focused, scroller), view),
+                 qPrintable(focused->objectName() + QStringLiteral(" shows at ") +
+                            describe(inView(focused, scroller)) + QStringLiteral(" in a view of ") +
+                            describe(view)));
+        seen << focused;
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    for (QWidget* w : std::as_const(stops))
+        QVERIFY2(seen.contains(w), qPrintable(w->objectName()));
+    // Backwards too.
+    for (int i = 0; i < stops.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY2(seenWhole(inView(focused, scroller), view), qPrintable(focused->objectName()));
+    }
+}
+
+// On the plot the arrow keys, Home and End bring the current dot's mark into view.
+void ZoomTest::theCurrentDotComesIntoView() {
+    // Field 2's plot reaches 9682 twips right, 1936 pixels at 300 %, on a screen 1366 wide.
+    ProgramOnScreen p(300, {1366, 768});
+    p.frame.open(WindowId::frmField2);
+    QApplication::setActiveWindow(&p.frame);
+    shell::FormScroller* scroller = p.scroller(WindowId::frmField2);
+    p.child<QPushButton>(WindowId::frmField2, kField2.start)->click();
+    auto* plot = p.frame.form(WindowId::frmField2)->findChild<lab::PlotStop*>();
+    QVERIFY(plot);
+    QVERIFY(plot->surface().plotRecord().dots().size() > 10);
+    plot->setFocus(Qt::TabFocusReason);
+    const QRect view = scroller->viewport()->rect();
+    const auto markInView = [&] {
+        return QRect(plot->mapTo(scroller->viewport(), plot->markRect().topLeft()), plot->markRect().size());
+    };
+    QScrollBar* across = scroller->horizontalScrollBar();
+    int moves = 0;
+    int previous = across->value();
+    QVERIFY(plot->surface().plotRecord().dots().back().centre.x() * 3 / 15 > view.width());
+    for (Qt::Key key : {Qt::Key_End, Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_End, Qt::Key_Left}) {
+        QTest::keyClick(plot, key);
+        QVERIFY2(view.contains(markInView()), qPrintable(QStringLiteral("dot %1 marked at %2 in %3")
+                                                             .arg(plot->current())
+                                                             .arg(describe(markInView()), describe(view))));
+        moves += across->value() != previous;
+        previous = across->value();
+    }
+    // The plot is wider than the view: going from end to end had to scroll.
+    QVERIFY(moves > 0);
+}
+
+// The view moves over the window; the window is not painted anew, so the plot stays.
+void ZoomTest::theDrawingSurvivesScrolling() {
+    const int percent = 250;
+    ProgramOnScreen p(percent, {1920, 1080});
+    p.frame.open(WindowId::frmField);
+    shell::FormScroller* scroller = p.scroller(WindowId::frmField);
+    p.child<QPushButton>(WindowId::frmField, kField1.start)->click();
+    const auto dotsShown = [&] {
+        const QImage image = testsupport::grab(p.frame.form(WindowId::frmField)->findChild<lab::Surface*>());
+        int shown = 0;
+        for (const auto& [centre, ink] : kField1.dots())
+            shown += dotShows(image, percent, centre, ink);
+        return shown;
+    };
+    const int before = dotsShown();
+    QVERIFY(before > 0);
+    QVERIFY(scroller->horizontalScrollBar()->maximum() > 0);
+    scroller->horizontalScrollBar()->setValue(scroller->horizontalScrollBar()->maximum());
+    scroller->verticalScrollBar()->setValue(scroller->verticalScrollBar()->maximum());
+    testsupport::runEventLoopOnce();
+    scroller->horizontalScrollBar()->setValue(0);
+    scroller->verticalScrollBar()->setValue(0);
+    testsupport::runEventLoopOnce();
+    QCOMPARE(dotsShown(), before);
+}
+
+void ZoomTest::theWheelScrolls_data() {
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("250 %, taller than the screen") << 250 << true;
+    QTest::newRow("100 %, whole on the screen") << 100 << false;
+}
+
+// A turn of the wheel over the field (not over one of its scroll bars) moves the view down, where
+// there is anywhere to go.
+void ZoomTest::theWheelScrolls() {
+    QFETCH(int, percent);
+    QFETCH(bool, scrolls);
+    ProgramOnScreen p(percent, {1920, 1080});
+    p.frame.open(WindowId::frmField);
+    shell::FormScroller* scroller = p.scroller(WindowId::frmField);
+    testsupport::runEventLoopOnce();
+    // The field lets a turn of the wheel pass to its parents, and Qt hands a real one on to the view
+    // it lies in; a made-up one goes only where it is sent, so it is sent to the view.
+    auto* surface = p.frame.form(WindowId::frmField)->findChild<lab::Surface*>();
+    QWheelEvent ignored(QPointF(10, 10), surface->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(surface, &ignored);
+    QVERIFY(!ignored.isAccepted());
+    const QPointF over(scroller->viewport()->width() / 2, scroller->viewport()->height() / 2);
+    QWheelEvent turn(over, scroller->viewport()->mapToGlobal(over), QPoint(), QPoint(0, -120), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(scroller->viewport(), &turn);
+    QCOMPARE(scroller->verticalScrollBar()->value() > 0, scrolls);
+    QCOMPARE(scroller->verticalScrollBar()->isVisible(), scrolls);
+}
+
+// A window of its own size (About) larger than the frame takes the frame's whole client area and
+// scrolls inside it; its OK button comes into view from the keyboard.
+void ZoomTest::aDesignSizedWindowLargerThanTheFrameScrolls() {
+    ProgramOnScreen p(300, {1024, 768});
+    p.frame.open(WindowId::frmAbout);
+    QApplication::setActiveWindow(&p.frame);
+    testsupport::runEventLoopOnce();
+    QWidget* area = p.frame.findChild<QMdiArea*>()->viewport();
+    QMdiSubWindow* window = testsupport::frameWindowOf(p.frame.form(WindowId::frmAbout));
+    QVERIFY(area->rect().contains(window->geometry()));
+    QCOMPARE(p.frame.form(WindowId::frmAbout)->size(), QSize(1173, 825)); // 5865 x 4125 twips at 300 %
+    shell::FormScroller* scroller = p.scroller(WindowId::frmAbout);
+    auto* ok = p.child<QPushButton>(WindowId::frmAbout, "cmdOK");
+    ok->setFocus(Qt::TabFocusReason);
+    QVERIFY2(seenWhole(inView(ok, scroller), scroller->viewport()->rect()), qPrintable(describe(inView(ok, scroller))));
+    // The frame made smaller still holds it whole; made large again, it has its design size again.
+    p.frame.resize(800, 600);
+    testsupport::runEventLoopOnce();
+    QVERIFY2(area->rect().contains(window->geometry()), qPrintable(describe(window->geometry())));
+    QVERIFY2(seenWhole(inView(ok, scroller), scroller->viewport()->rect()), qPrintable(describe(inView(ok, scroller))));
+    p.frame.resize(1920, 1080);
+    testsupport::runEventLoopOnce();
+    QCOMPARE(scroller->size(), QSize(1173, 825));
+    QVERIFY(!scroller->horizontalScrollBar()->isVisible() && !scroller->verticalScrollBar()->isVisible());
+}
+
+// The zoom chosen with the keys is where the next start opens; --zoom opens elsewhere for one run
+// without changing it; Ctrl+0 goes back to 100 % and remembers that. The settings lie in a file of
+// the test's own, never in the home of the user running it.
+void ZoomTest::zoomIsRemembered() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("Arcwise.conf"));
+    const auto startAt = [&](const QStringList& arguments) {
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        const shell::StartAnswer answer =
+            shell::readCommandLine(QStringList{QStringLiteral("arcwise")} + arguments, environment);
+        const QSettings settings(file, QSettings::IniFormat);
+        return shell::openingZoom(answer.zoom, settings).percent;
+    };
+    const auto run = [&](const QStringList& arguments, const QList<Qt::Key>& keys) {
+        ZoomedProgram p(startAt(arguments));
+        QSettings settings(file, QSettings::IniFormat);
+        shell::rememberZoomChoices(p.frame, settings);
+        QApplication::setActiveWindow(&p.frame);
+        for (Qt::Key key : keys)
+            QTest::keyClick(&p.frame, key, Qt::ControlModifier);
+        return lab::zoomPercent();
+    };
+    QCOMPARE(startAt({}), 100); // nothing remembered yet
+    QCOMPARE(run({}, {Qt::Key_Plus, Qt::Key_Plus}), 125); // 100, 110, 125
+    QCOMPARE(startAt({}), 125);
+    // Asked for once: the run is at 200 %, and the next start is back at the remembered 125 %.
+    QCOMPARE(run({QStringLiteral("--zoom"), QStringLiteral("200")}, {}), 200);
+    QCOMPARE(startAt({}), 125);
+    // Ctrl+0 at 100 % changes nothing on the screen, but the choice is remembered.
+    QCOMPARE(run({QStringLiteral("--zoom"), QStringLiteral("100")}, {Qt::Key_0}), 100);
+    QCOMPARE(startAt({}), 100);
+    QCOMPARE(QSettings(file, QSettings::IniFormat).value(QStringLiteral("zoom")).toInt(), 100);
 }
 
 QTEST_MAIN(ZoomTest)

@@ -47,6 +47,14 @@ Without options it opens its windows on the desktop.</source>
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written from right to left (Arabic), &quot;LTR&quot; for every other.</extracomment>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
     <name>field1::frmField</name>
     <message>
         <source>Start/Plot</source>
@@ -173,11 +181,6 @@ Without options it opens its windows on the desktop.</source>
         <translation>إغلاق</translation>
     </message>
     <message>
-        <source>%1 seconds</source>
-        <extracomment>A dot of the plot, named by its time.</extracomment>
-        <translation>%1 ث</translation>
-    </message>
-    <message>
         <source>no answers</source>
         <translation>لا إجابات</translation>
     </message>
@@ -190,6 +193,18 @@ Without options it opens its windows on the desktop.</source>
         <source>1 second</source>
         <extracomment>The dot of the first second, named by its time.</extracomment>
         <translation>1 ث</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>A dot of the plot, named by its time.</extracomment>
+        <translation>
+            <numerusform>%n ث</numerusform>
+            <numerusform>%n ث</numerusform>
+            <numerusform>%n ث</numerusform>
+            <numerusform>%n ث</numerusform>
+            <numerusform>%n ث</numerusform>
+            <numerusform>%n ث</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -613,26 +628,6 @@ Without options it opens its windows on the desktop.</source>
         <translation>نقطة واحدة، عند %1 ث</translation>
     </message>
     <message>
-        <source>%1 dots, %2 to %3 seconds</source>
-        <translation>عدد النقاط: %1، من %2 إلى %3 ث</translation>
-    </message>
-    <message>
-        <source>%1 beyond the right edge</source>
-        <translation>خارج الحافة اليمنى: %1</translation>
-    </message>
-    <message>
-        <source>%1 beyond the bottom edge</source>
-        <translation>خارج الحافة السفلى: %1</translation>
-    </message>
-    <message>
-        <source>%1 beyond the left edge</source>
-        <translation>خارج الحافة اليسرى: %1</translation>
-    </message>
-    <message>
-        <source>%1 beyond the top edge</source>
-        <translation>خارج الحافة العليا: %1</translation>
-    </message>
-    <message>
         <source>on the dot at %1</source>
         <translation>على النقطة عند %1</translation>
     </message>
@@ -643,6 +638,63 @@ Without options it opens its windows on the desktop.</source>
     <message>
         <source>1 dot, at 1 second</source>
         <translation>نقطة واحدة، عند 1 ث</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dots, %1 to %2 seconds</source>
+        <extracomment>The count of dots has the language&apos;s plural forms; the times may have decimals.</extracomment>
+        <translation>
+            <numerusform>%n نقطة، من %1 إلى %2 ث</numerusform>
+            <numerusform>نقطة واحدة، من %1 إلى %2 ث</numerusform>
+            <numerusform>نقطتان، من %1 إلى %2 ث</numerusform>
+            <numerusform>%n نقاط، من %1 إلى %2 ث</numerusform>
+            <numerusform>%n نقطة، من %1 إلى %2 ث</numerusform>
+            <numerusform>%n نقطة، من %1 إلى %2 ث</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beyond the right edge</source>
+        <extracomment>How many of the dots lie beyond the edge.</extracomment>
+        <translation>
+            <numerusform>%n نقطة خارج الحافة اليمنى</numerusform>
+            <numerusform>نقطة واحدة خارج الحافة اليمنى</numerusform>
+            <numerusform>نقطتان خارج الحافة اليمنى</numerusform>
+            <numerusform>%n نقاط خارج الحافة اليمنى</numerusform>
+            <numerusform>%n نقطة خارج الحافة اليمنى</numerusform>
+            <numerusform>%n نقطة خارج الحافة اليمنى</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beyond the bottom edge</source>
+        <translation>
+            <numerusform>%n نقطة خارج الحافة السفلى</numerusform>
+            <numerusform>نقطة واحدة خارج الحافة السفلى</numerusform>
+            <numerusform>نقطتان خارج الحافة السفلى</numerusform>
+            <numerusform>%n نقاط خارج الحافة السفلى</numerusform>
+            <numerusform>%n نقطة خارج الحافة السفلى</numerusform>
+            <numerusform>%n نقطة خارج الحافة السفلى</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beyond the left edge</source>
+        <translation>
+            <numerusform>%n نقطة خارج الحافة اليسرى</numerusform>
+            <numerusform>نقطة واحدة خارج الحافة اليسرى</numerusform>
+            <numerusform>نقطتان خارج الحافة اليسرى</numerusform>
+            <numerusform>%n نقاط خارج الحافة اليسرى</numerusform>
+            <numerusform>%n نقطة خارج الحافة اليسرى</numerusform>
+            <numerusform>%n نقطة خارج الحافة اليسرى</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beyond the top edge</source>
+        <translation>
+            <numerusform>%n نقطة خارج الحافة العليا</numerusform>
+            <numerusform>نقطة واحدة خارج الحافة العليا</numerusform>
+            <numerusform>نقطتان خارج الحافة العليا</numerusform>
+            <numerusform>%n نقاط خارج الحافة العليا</numerusform>
+            <numerusform>%n نقطة خارج الحافة العليا</numerusform>
+            <numerusform>%n نقطة خارج الحافة العليا</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,14 @@ Ohne Optionen öffnet es seine Fenster auf dem Desktop.</translation>
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written from right to left (Arabic), &quot;LTR&quot; for every other.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>field1::frmField</name>
     <message>
         <source>Start/Plot</source>
@@ -173,11 +181,6 @@ Ohne Optionen öffnet es seine Fenster auf dem Desktop.</translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>%1 seconds</source>
-        <extracomment>A dot of the plot, named by its time.</extracomment>
-        <translation>%1 Sekunden</translation>
-    </message>
-    <message>
         <source>no answers</source>
         <translation>keine Lösungen</translation>
     </message>
@@ -190,6 +193,14 @@ Ohne Optionen öffnet es seine Fenster auf dem Desktop.</translation>
         <source>1 second</source>
         <extracomment>The dot of the first second, named by its time.</extracomment>
         <translation>1 Sekunde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>A dot of the plot, named by its time.</extracomment>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -613,26 +624,6 @@ Ohne Optionen öffnet es seine Fenster auf dem Desktop.</translation>
         <translation>1 Punkt, bei %1 Sekunden</translation>
     </message>
     <message>
-        <source>%1 dots, %2 to %3 seconds</source>
-        <translation>%1 Punkte, %2 bis %3 Sekunden</translation>
-    </message>
-    <message>
-        <source>%1 beyond the right edge</source>
-        <translation>%1 jenseits des rechten Rands</translation>
-    </message>
-    <message>
-        <source>%1 beyond the bottom edge</source>
-        <translation>%1 jenseits des unteren Rands</translation>
-    </message>
-    <message>
-        <source>%1 beyond the left edge</source>
-        <translation>%1 jenseits des linken Rands</translation>
-    </message>
-    <message>
-        <source>%1 beyond the top edge</source>
-        <translation>%1 jenseits des oberen Rands</translation>
-    </message>
-    <message>
         <source>on the dot at %1</source>
         <translation>auf dem Punkt bei %1</translation>
     </message>
@@ -643,6 +634,43 @@ Ohne Optionen öffnet es seine Fenster auf dem Desktop.</translation>
     <message>
         <source>1 dot, at 1 second</source>
         <translation>1 Punkt, bei 1 Sekunde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dots, %1 to %2 seconds</source>
+        <extracomment>The count of dots has the language&apos;s plural forms; the times may have decimals.</extracomment>
+        <translation>
+            <numerusform>%n Punkt, %1 bis %2 Sekunden</numerusform>
+            <numerusform>%n Punkte, %1 bis %2 Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beyond the right edge</source>
+        <extracomment>How many of the dots lie beyond the edge.</extracomment>
+        <translation>
+            <numerusform>%n jenseits des rechten Rands</numerusform>
+            <numerusform>%n jenseits des rechten Rands</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beyond the bottom edge</source>
+        <translation>
+            <numerusform>%n jenseits des unteren Rands</numerusform>
+            <numerusform>%n jenseits des unteren Rands</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beyond the left edge</source>
+        <translation>
+            <numerusform>%n jenseits des linken Rands</numerusform>
+            <numerusform>%n jenseits des linken Rands</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beyond the top edge</source>
+        <translation>
+            <numerusform>%n jenseits des oberen Rands</numerusform>
+            <numerusform>%n jenseits des oberen Rands</numerusform>
+        </translation>
     </message>
 </context>
 <context>

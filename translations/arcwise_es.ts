@@ -47,6 +47,14 @@ Sin opciones, abre sus ventanas en el escritorio.</translation>
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written from right to left (Arabic), &quot;LTR&quot; for every other.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>field1::frmField</name>
     <message>
         <source>Start/Plot</source>
@@ -173,11 +181,6 @@ Sin opciones, abre sus ventanas en el escritorio.</translation>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <source>%1 seconds</source>
-        <extracomment>A dot of the plot, named by its time.</extracomment>
-        <translation>%1 segundos</translation>
-    </message>
-    <message>
         <source>no answers</source>
         <translation>sin cálculos</translation>
     </message>
@@ -190,6 +193,14 @@ Sin opciones, abre sus ventanas en el escritorio.</translation>
         <source>1 second</source>
         <extracomment>The dot of the first second, named by its time.</extracomment>
         <translation>1 segundo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>A dot of the plot, named by its time.</extracomment>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -613,26 +624,6 @@ Sin opciones, abre sus ventanas en el escritorio.</translation>
         <translation>1 punto, a los %1 segundos</translation>
     </message>
     <message>
-        <source>%1 dots, %2 to %3 seconds</source>
-        <translation>%1 puntos, de %2 a %3 segundos</translation>
-    </message>
-    <message>
-        <source>%1 beyond the right edge</source>
-        <translation>%1 más allá del borde derecho</translation>
-    </message>
-    <message>
-        <source>%1 beyond the bottom edge</source>
-        <translation>%1 más allá del borde inferior</translation>
-    </message>
-    <message>
-        <source>%1 beyond the left edge</source>
-        <translation>%1 más allá del borde izquierdo</translation>
-    </message>
-    <message>
-        <source>%1 beyond the top edge</source>
-        <translation>%1 más allá del borde superior</translation>
-    </message>
-    <message>
         <source>on the dot at %1</source>
         <translation>sobre el punto de %1</translation>
     </message>
@@ -643,6 +634,43 @@ Sin opciones, abre sus ventanas en el escritorio.</translation>
     <message>
         <source>1 dot, at 1 second</source>
         <translation>1 punto, a 1 segundo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dots, %1 to %2 seconds</source>
+        <extracomment>The count of dots has the language&apos;s plural forms; the times may have decimals.</extracomment>
+        <translation>
+            <numerusform>%n punto, de %1 a %2 segundos</numerusform>
+            <numerusform>%n puntos, de %1 a %2 segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beyond the right edge</source>
+        <extracomment>How many of the dots lie beyond the edge.</extracomment>
+        <translation>
+            <numerusform>%n más allá del borde derecho</numerusform>
+            <numerusform>%n más allá del borde derecho</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beyond the bottom edge</source>
+        <translation>
+            <numerusform>%n más allá del borde inferior</numerusform>
+            <numerusform>%n más allá del borde inferior</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beyond the left edge</source>
+        <translation>
+            <numerusform>%n más allá del borde izquierdo</numerusform>
+            <numerusform>%n más allá del borde izquierdo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beyond the top edge</source>
+        <translation>
+            <numerusform>%n más allá del borde superior</numerusform>
+            <numerusform>%n más allá del borde superior</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,14 @@ Sans option, il ouvre ses fenêtres sur le bureau.</translation>
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written from right to left (Arabic), &quot;LTR&quot; for every other.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>field1::frmField</name>
     <message>
         <source>Start/Plot</source>
@@ -173,11 +181,6 @@ Sans option, il ouvre ses fenêtres sur le bureau.</translation>
         <translation>Fermer</translation>
     </message>
     <message>
-        <source>%1 seconds</source>
-        <extracomment>A dot of the plot, named by its time.</extracomment>
-        <translation>%1 secondes</translation>
-    </message>
-    <message>
         <source>no answers</source>
         <translation>aucun calcul</translation>
     </message>
@@ -190,6 +193,14 @@ Sans option, il ouvre ses fenêtres sur le bureau.</translation>
         <source>1 second</source>
         <extracomment>The dot of the first second, named by its time.</extracomment>
         <translation>1 seconde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>A dot of the plot, named by its time.</extracomment>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -613,26 +624,6 @@ Sans option, il ouvre ses fenêtres sur le bureau.</translation>
         <translation>1 point, à %1 secondes</translation>
     </message>
     <message>
-        <source>%1 dots, %2 to %3 seconds</source>
-        <translation>%1 points, de %2 à %3 secondes</translation>
-    </message>
-    <message>
-        <source>%1 beyond the right edge</source>
-        <translation>%1 au-delà du bord droit</translation>
-    </message>
-    <message>
-        <source>%1 beyond the bottom edge</source>
-        <translation>%1 au-delà du bord inférieur</translation>
-    </message>
-    <message>
-        <source>%1 beyond the left edge</source>
-        <translation>%1 au-delà du bord gauche</translation>
-    </message>
-    <message>
-        <source>%1 beyond the top edge</source>
-        <translation>%1 au-delà du bord supérieur</translation>
-    </message>
-    <message>
         <source>on the dot at %1</source>
         <translation>sur le point à %1</translation>
     </message>
@@ -643,6 +634,43 @@ Sans option, il ouvre ses fenêtres sur le bureau.</translation>
     <message>
         <source>1 dot, at 1 second</source>
         <translation>1 point, à 1 seconde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dots, %1 to %2 seconds</source>
+        <extracomment>The count of dots has the language&apos;s plural forms; the times may have decimals.</extracomment>
+        <translation>
+            <numerusform>%n point, de %1 à %2 secondes</numerusform>
+            <numerusform>%n points, de %1 à %2 secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beyond the right edge</source>
+        <extracomment>How many of the dots lie beyond the edge.</extracomment>
+        <translation>
+            <numerusform>%n au-delà du bord droit</numerusform>
+            <numerusform>%n au-delà du bord droit</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beyond the bottom edge</source>
+        <translation>
+            <numerusform>%n au-delà du bord inférieur</numerusform>
+            <numerusform>%n au-delà du bord inférieur</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beyond the left edge</source>
+        <translation>
+            <numerusform>%n au-delà du bord gauche</numerusform>
+            <numerusform>%n au-delà du bord gauche</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beyond the top edge</source>
+        <translation>
+            <numerusform>%n au-delà du bord supérieur</numerusform>
+            <numerusform>%n au-delà du bord supérieur</numerusform>
+        </translation>
     </message>
 </context>
 <context>

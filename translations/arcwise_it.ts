@@ -47,6 +47,14 @@ Senza opzioni apre le sue finestre sul desktop.</translation>
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written from right to left (Arabic), &quot;LTR&quot; for every other.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>field1::frmField</name>
     <message>
         <source>Start/Plot</source>
@@ -173,11 +181,6 @@ Senza opzioni apre le sue finestre sul desktop.</translation>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <source>%1 seconds</source>
-        <extracomment>A dot of the plot, named by its time.</extracomment>
-        <translation>%1 secondi</translation>
-    </message>
-    <message>
         <source>no answers</source>
         <translation>nessun calcolo</translation>
     </message>
@@ -190,6 +193,14 @@ Senza opzioni apre le sue finestre sul desktop.</translation>
         <source>1 second</source>
         <extracomment>The dot of the first second, named by its time.</extracomment>
         <translation>1 secondo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>A dot of the plot, named by its time.</extracomment>
+        <translation>
+            <numerusform>%n secondo</numerusform>
+            <numerusform>%n secondi</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -613,26 +624,6 @@ Senza opzioni apre le sue finestre sul desktop.</translation>
         <translation>1 punto, a %1 secondi</translation>
     </message>
     <message>
-        <source>%1 dots, %2 to %3 seconds</source>
-        <translation>%1 punti, da %2 a %3 secondi</translation>
-    </message>
-    <message>
-        <source>%1 beyond the right edge</source>
-        <translation>%1 oltre il bordo destro</translation>
-    </message>
-    <message>
-        <source>%1 beyond the bottom edge</source>
-        <translation>%1 oltre il bordo inferiore</translation>
-    </message>
-    <message>
-        <source>%1 beyond the left edge</source>
-        <translation>%1 oltre il bordo sinistro</translation>
-    </message>
-    <message>
-        <source>%1 beyond the top edge</source>
-        <translation>%1 oltre il bordo superiore</translation>
-    </message>
-    <message>
         <source>on the dot at %1</source>
         <translation>sul punto a %1</translation>
     </message>
@@ -643,6 +634,43 @@ Senza opzioni apre le sue finestre sul desktop.</translation>
     <message>
         <source>1 dot, at 1 second</source>
         <translation>1 punto, a 1 secondo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dots, %1 to %2 seconds</source>
+        <extracomment>The count of dots has the language&apos;s plural forms; the times may have decimals.</extracomment>
+        <translation>
+            <numerusform>%n punto, da %1 a %2 secondi</numerusform>
+            <numerusform>%n punti, da %1 a %2 secondi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beyond the right edge</source>
+        <extracomment>How many of the dots lie beyond the edge.</extracomment>
+        <translation>
+            <numerusform>%n oltre il bordo destro</numerusform>
+            <numerusform>%n oltre il bordo destro</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beyond the bottom edge</source>
+        <translation>
+            <numerusform>%n oltre il bordo inferiore</numerusform>
+            <numerusform>%n oltre il bordo inferiore</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beyond the left edge</source>
+        <translation>
+            <numerusform>%n oltre il bordo sinistro</numerusform>
+            <numerusform>%n oltre il bordo sinistro</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beyond the top edge</source>
+        <translation>
+            <numerusform>%n oltre il bordo superiore</numerusform>
+            <numerusform>%n oltre il bordo superiore</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,14 @@ Zonder opties opent het zijn vensters op het bureaublad.</translation>
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written from right to left (Arabic), &quot;LTR&quot; for every other.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>field1::frmField</name>
     <message>
         <source>Start/Plot</source>
@@ -173,11 +181,6 @@ Zonder opties opent het zijn vensters op het bureaublad.</translation>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <source>%1 seconds</source>
-        <extracomment>A dot of the plot, named by its time.</extracomment>
-        <translation>%1 seconden</translation>
-    </message>
-    <message>
         <source>no answers</source>
         <translation>geen exacte waarden</translation>
     </message>
@@ -190,6 +193,14 @@ Zonder opties opent het zijn vensters op het bureaublad.</translation>
         <source>1 second</source>
         <extracomment>The dot of the first second, named by its time.</extracomment>
         <translation>1 seconde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>A dot of the plot, named by its time.</extracomment>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n seconden</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -613,26 +624,6 @@ Zonder opties opent het zijn vensters op het bureaublad.</translation>
         <translation>1 punt, op %1 seconden</translation>
     </message>
     <message>
-        <source>%1 dots, %2 to %3 seconds</source>
-        <translation>%1 punten, van %2 tot %3 seconden</translation>
-    </message>
-    <message>
-        <source>%1 beyond the right edge</source>
-        <translation>%1 voorbij de rechterrand</translation>
-    </message>
-    <message>
-        <source>%1 beyond the bottom edge</source>
-        <translation>%1 voorbij de onderrand</translation>
-    </message>
-    <message>
-        <source>%1 beyond the left edge</source>
-        <translation>%1 voorbij de linkerrand</translation>
-    </message>
-    <message>
-        <source>%1 beyond the top edge</source>
-        <translation>%1 voorbij de bovenrand</translation>
-    </message>
-    <message>
         <source>on the dot at %1</source>
         <translation>op het punt bij %1</translation>
     </message>
@@ -643,6 +634,43 @@ Zonder opties opent het zijn vensters op het bureaublad.</translation>
     <message>
         <source>1 dot, at 1 second</source>
         <translation>1 punt, op 1 seconde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dots, %1 to %2 seconds</source>
+        <extracomment>The count of dots has the language&apos;s plural forms; the times may have decimals.</extracomment>
+        <translation>
+            <numerusform>%n punt, van %1 tot %2 seconden</numerusform>
+            <numerusform>%n punten, van %1 tot %2 seconden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beyond the right edge</source>
+        <extracomment>How many of the dots lie beyond the edge.</extracomment>
+        <translation>
+            <numerusform>%n voorbij de rechterrand</numerusform>
+            <numerusform>%n voorbij de rechterrand</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beyond the bottom edge</source>
+        <translation>
+            <numerusform>%n voorbij de onderrand</numerusform>
+            <numerusform>%n voorbij de onderrand</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beyond the left edge</source>
+        <translation>
+            <numerusform>%n voorbij de linkerrand</numerusform>
+            <numerusform>%n voorbij de linkerrand</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beyond the top edge</source>
+        <translation>
+            <numerusform>%n voorbij de bovenrand</numerusform>
+            <numerusform>%n voorbij de bovenrand</numerusform>
+        </translation>
     </message>
 </context>
 <context>

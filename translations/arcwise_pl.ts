@@ -47,6 +47,14 @@ Bez opcji otwiera swoje okna na pulpicie.</translation>
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written from right to left (Arabic), &quot;LTR&quot; for every other.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>field1::frmField</name>
     <message>
         <source>Start/Plot</source>
@@ -173,11 +181,6 @@ Bez opcji otwiera swoje okna na pulpicie.</translation>
         <translation>Zamknij</translation>
     </message>
     <message>
-        <source>%1 seconds</source>
-        <extracomment>A dot of the plot, named by its time.</extracomment>
-        <translation>%1 s</translation>
-    </message>
-    <message>
         <source>no answers</source>
         <translation>brak wyników</translation>
     </message>
@@ -190,6 +193,15 @@ Bez opcji otwiera swoje okna na pulpicie.</translation>
         <source>1 second</source>
         <extracomment>The dot of the first second, named by its time.</extracomment>
         <translation>1 s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>A dot of the plot, named by its time.</extracomment>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -613,26 +625,6 @@ Bez opcji otwiera swoje okna na pulpicie.</translation>
         <translation>Jeden punkt, %1 s</translation>
     </message>
     <message>
-        <source>%1 dots, %2 to %3 seconds</source>
-        <translation>Punktów: %1, od %2 do %3 s</translation>
-    </message>
-    <message>
-        <source>%1 beyond the right edge</source>
-        <translation>poza prawą krawędzią: %1</translation>
-    </message>
-    <message>
-        <source>%1 beyond the bottom edge</source>
-        <translation>poza dolną krawędzią: %1</translation>
-    </message>
-    <message>
-        <source>%1 beyond the left edge</source>
-        <translation>poza lewą krawędzią: %1</translation>
-    </message>
-    <message>
-        <source>%1 beyond the top edge</source>
-        <translation>poza górną krawędzią: %1</translation>
-    </message>
-    <message>
         <source>on the dot at %1</source>
         <translation>na punkcie %1</translation>
     </message>
@@ -643,6 +635,48 @@ Bez opcji otwiera swoje okna na pulpicie.</translation>
     <message>
         <source>1 dot, at 1 second</source>
         <translation>Jeden punkt, 1 s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dots, %1 to %2 seconds</source>
+        <extracomment>The count of dots has the language&apos;s plural forms; the times may have decimals.</extracomment>
+        <translation>
+            <numerusform>%n punkt, od %1 do %2 s</numerusform>
+            <numerusform>%n punkty, od %1 do %2 s</numerusform>
+            <numerusform>%n punktów, od %1 do %2 s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beyond the right edge</source>
+        <extracomment>How many of the dots lie beyond the edge.</extracomment>
+        <translation>
+            <numerusform>%n punkt poza prawą krawędzią</numerusform>
+            <numerusform>%n punkty poza prawą krawędzią</numerusform>
+            <numerusform>%n punktów poza prawą krawędzią</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beyond the bottom edge</source>
+        <translation>
+            <numerusform>%n punkt poza dolną krawędzią</numerusform>
+            <numerusform>%n punkty poza dolną krawędzią</numerusform>
+            <numerusform>%n punktów poza dolną krawędzią</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beyond the left edge</source>
+        <translation>
+            <numerusform>%n punkt poza lewą krawędzią</numerusform>
+            <numerusform>%n punkty poza lewą krawędzią</numerusform>
+            <numerusform>%n punktów poza lewą krawędzią</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beyond the top edge</source>
+        <translation>
+            <numerusform>%n punkt poza górną krawędzią</numerusform>
+            <numerusform>%n punkty poza górną krawędzią</numerusform>
+            <numerusform>%n punktów poza górną krawędzią</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,14 @@ Sem opções, abre suas janelas na área de trabalho.</translation>
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written from right to left (Arabic), &quot;LTR&quot; for every other.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>field1::frmField</name>
     <message>
         <source>Start/Plot</source>
@@ -173,11 +181,6 @@ Sem opções, abre suas janelas na área de trabalho.</translation>
         <translation>Fechar</translation>
     </message>
     <message>
-        <source>%1 seconds</source>
-        <extracomment>A dot of the plot, named by its time.</extracomment>
-        <translation>%1 segundos</translation>
-    </message>
-    <message>
         <source>no answers</source>
         <translation>nenhum cálculo</translation>
     </message>
@@ -190,6 +193,14 @@ Sem opções, abre suas janelas na área de trabalho.</translation>
         <source>1 second</source>
         <extracomment>The dot of the first second, named by its time.</extracomment>
         <translation>1 segundo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>A dot of the plot, named by its time.</extracomment>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -613,26 +624,6 @@ Sem opções, abre suas janelas na área de trabalho.</translation>
         <translation>1 ponto, aos %1 segundos</translation>
     </message>
     <message>
-        <source>%1 dots, %2 to %3 seconds</source>
-        <translation>%1 pontos, de %2 a %3 segundos</translation>
-    </message>
-    <message>
-        <source>%1 beyond the right edge</source>
-        <translation>%1 além da borda direita</translation>
-    </message>
-    <message>
-        <source>%1 beyond the bottom edge</source>
-        <translation>%1 além da borda inferior</translation>
-    </message>
-    <message>
-        <source>%1 beyond the left edge</source>
-        <translation>%1 além da borda esquerda</translation>
-    </message>
-    <message>
-        <source>%1 beyond the top edge</source>
-        <translation>%1 além da borda superior</translation>
-    </message>
-    <message>
         <source>on the dot at %1</source>
         <translation>sobre o ponto de %1</translation>
     </message>
@@ -643,6 +634,43 @@ Sem opções, abre suas janelas na área de trabalho.</translation>
     <message>
         <source>1 dot, at 1 second</source>
         <translation>1 ponto, a 1 segundo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dots, %1 to %2 seconds</source>
+        <extracomment>The count of dots has the language&apos;s plural forms; the times may have decimals.</extracomment>
+        <translation>
+            <numerusform>%n ponto, de %1 a %2 segundos</numerusform>
+            <numerusform>%n pontos, de %1 a %2 segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beyond the right edge</source>
+        <extracomment>How many of the dots lie beyond the edge.</extracomment>
+        <translation>
+            <numerusform>%n além da borda direita</numerusform>
+            <numerusform>%n além da borda direita</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beyond the bottom edge</source>
+        <translation>
+            <numerusform>%n além da borda inferior</numerusform>
+            <numerusform>%n além da borda inferior</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beyond the left edge</source>
+        <translation>
+            <numerusform>%n além da borda esquerda</numerusform>
+            <numerusform>%n além da borda esquerda</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beyond the top edge</source>
+        <translation>
+            <numerusform>%n além da borda superior</numerusform>
+            <numerusform>%n além da borda superior</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,14 @@ Without options it opens its windows on the desktop.</source>
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written from right to left (Arabic), &quot;LTR&quot; for every other.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>field1::frmField</name>
     <message>
         <source>Start/Plot</source>
@@ -173,11 +181,6 @@ Without options it opens its windows on the desktop.</source>
         <translation>Закрыть</translation>
     </message>
     <message>
-        <source>%1 seconds</source>
-        <extracomment>A dot of the plot, named by its time.</extracomment>
-        <translation>%1 с</translation>
-    </message>
-    <message>
         <source>no answers</source>
         <translation>ответов нет</translation>
     </message>
@@ -190,6 +193,15 @@ Without options it opens its windows on the desktop.</source>
         <source>1 second</source>
         <extracomment>The dot of the first second, named by its time.</extracomment>
         <translation>1 с</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>A dot of the plot, named by its time.</extracomment>
+        <translation>
+            <numerusform>%n с</numerusform>
+            <numerusform>%n с</numerusform>
+            <numerusform>%n с</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -613,26 +625,6 @@ Without options it opens its windows on the desktop.</source>
         <translation>Одна точка, %1 с</translation>
     </message>
     <message>
-        <source>%1 dots, %2 to %3 seconds</source>
-        <translation>Точек: %1, от %2 до %3 с</translation>
-    </message>
-    <message>
-        <source>%1 beyond the right edge</source>
-        <translation>за правым краем: %1</translation>
-    </message>
-    <message>
-        <source>%1 beyond the bottom edge</source>
-        <translation>за нижним краем: %1</translation>
-    </message>
-    <message>
-        <source>%1 beyond the left edge</source>
-        <translation>за левым краем: %1</translation>
-    </message>
-    <message>
-        <source>%1 beyond the top edge</source>
-        <translation>за верхним краем: %1</translation>
-    </message>
-    <message>
         <source>on the dot at %1</source>
         <translation>на точке %1</translation>
     </message>
@@ -643,6 +635,48 @@ Without options it opens its windows on the desktop.</source>
     <message>
         <source>1 dot, at 1 second</source>
         <translation>Одна точка, 1 с</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dots, %1 to %2 seconds</source>
+        <extracomment>The count of dots has the language&apos;s plural forms; the times may have decimals.</extracomment>
+        <translation>
+            <numerusform>%n точка, от %1 до %2 с</numerusform>
+            <numerusform>%n точки, от %1 до %2 с</numerusform>
+            <numerusform>%n точек, от %1 до %2 с</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beyond the right edge</source>
+        <extracomment>How many of the dots lie beyond the edge.</extracomment>
+        <translation>
+            <numerusform>%n точка за правым краем</numerusform>
+            <numerusform>%n точки за правым краем</numerusform>
+            <numerusform>%n точек за правым краем</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beyond the bottom edge</source>
+        <translation>
+            <numerusform>%n точка за нижним краем</numerusform>
+            <numerusform>%n точки за нижним краем</numerusform>
+            <numerusform>%n точек за нижним краем</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beyond the left edge</source>
+        <translation>
+            <numerusform>%n точка за левым краем</numerusform>
+            <numerusform>%n точки за левым краем</numerusform>
+            <numerusform>%n точек за левым краем</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beyond the top edge</source>
+        <translation>
+            <numerusform>%n точка за верхним краем</numerusform>
+            <numerusform>%n точки за верхним краем</numerusform>
+            <numerusform>%n точек за верхним краем</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,14 @@ Seçenek verilmezse pencerelerini masaüstünde açar.</translation>
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written from right to left (Arabic), &quot;LTR&quot; for every other.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>field1::frmField</name>
     <message>
         <source>Start/Plot</source>
@@ -173,11 +181,6 @@ Seçenek verilmezse pencerelerini masaüstünde açar.</translation>
         <translation>Kapat</translation>
     </message>
     <message>
-        <source>%1 seconds</source>
-        <extracomment>A dot of the plot, named by its time.</extracomment>
-        <translation>%1 saniye</translation>
-    </message>
-    <message>
         <source>no answers</source>
         <translation>cevap yok</translation>
     </message>
@@ -190,6 +193,13 @@ Seçenek verilmezse pencerelerini masaüstünde açar.</translation>
         <source>1 second</source>
         <extracomment>The dot of the first second, named by its time.</extracomment>
         <translation>1 saniye</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>A dot of the plot, named by its time.</extracomment>
+        <translation>
+            <numerusform>%n saniye</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -613,26 +623,6 @@ Seçenek verilmezse pencerelerini masaüstünde açar.</translation>
         <translation>1 nokta, %1 saniyede</translation>
     </message>
     <message>
-        <source>%1 dots, %2 to %3 seconds</source>
-        <translation>%1 nokta, %2 ile %3 saniye arası</translation>
-    </message>
-    <message>
-        <source>%1 beyond the right edge</source>
-        <translation>%1 tanesi sağ kenarın ötesinde</translation>
-    </message>
-    <message>
-        <source>%1 beyond the bottom edge</source>
-        <translation>%1 tanesi alt kenarın ötesinde</translation>
-    </message>
-    <message>
-        <source>%1 beyond the left edge</source>
-        <translation>%1 tanesi sol kenarın ötesinde</translation>
-    </message>
-    <message>
-        <source>%1 beyond the top edge</source>
-        <translation>%1 tanesi üst kenarın ötesinde</translation>
-    </message>
-    <message>
         <source>on the dot at %1</source>
         <translation>noktanın üzerinde: %1</translation>
     </message>
@@ -643,6 +633,38 @@ Seçenek verilmezse pencerelerini masaüstünde açar.</translation>
     <message>
         <source>1 dot, at 1 second</source>
         <translation>1 nokta, 1 saniyede</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dots, %1 to %2 seconds</source>
+        <extracomment>The count of dots has the language&apos;s plural forms; the times may have decimals.</extracomment>
+        <translation>
+            <numerusform>%n nokta, %1 ile %2 saniye arası</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beyond the right edge</source>
+        <extracomment>How many of the dots lie beyond the edge.</extracomment>
+        <translation>
+            <numerusform>%n tanesi sağ kenarın ötesinde</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beyond the bottom edge</source>
+        <translation>
+            <numerusform>%n tanesi alt kenarın ötesinde</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beyond the left edge</source>
+        <translation>
+            <numerusform>%n tanesi sol kenarın ötesinde</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beyond the top edge</source>
+        <translation>
+            <numerusform>%n tanesi üst kenarın ötesinde</numerusform>
+        </translation>
     </message>
 </context>
 <context>

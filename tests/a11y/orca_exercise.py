@@ -153,8 +153,15 @@ def main():
         time.sleep(0.1)
     said = student.press_until("shift+Tab", f["answers"] + " push button", 20)
     step("Shift+Tab to the button", said)
-    wanted = "%s metres across, %s metres %s" % (across, down, f["vertical"])
-    said = student.press("space", wanted)
+    # The answers say every digit the boxes show; the dot said its distances rounded to two
+    # decimals (three significant digits below 1), so they agree to that rounding.
+    said = student.press("space", " metres " + f["vertical"])
+    a = re.findall(DISTANCES, said)
+    if not a:
+        fail("the answers were not said with their distances: %s" % said)
+    for answer, dot in zip(a[-1], (across, down)):
+        if abs(float(answer) - float(dot)) > max(0.005, abs(float(dot)) * 0.0005) * 1.000001:
+            fail("the answer %s metres is not the dot's %s metres: %s" % (answer, dot, said))
     step("%s pressed" % f["answers"], said)
     print("PASS: %s done through Orca" % field)
 

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMdiSubWindow>
 #include <QTest>
 #include <QWidget>
 
@@ -55,6 +56,14 @@ inline int liveTopLevels() {
         if (!w->inherits("QMenu") && !w->inherits("QTipLabel"))
             ++count;
     return count;
+}
+
+// The frame window that shows a form: the form lies in the scroller the frame window holds.
+inline QMdiSubWindow* frameWindowOf(const QWidget* form) {
+    for (QWidget* w = form ? form->parentWidget() : nullptr; w; w = w->parentWidget())
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w))
+            return sub;
+    return nullptr;
 }
 
 // The widgets Tab (or Shift+Tab) visits from `start`, each once, until the focus comes round again.
