@@ -1,14 +1,18 @@
 # The Windows build: Qt for Windows comes from the cache that scripts/build-qt-windows fills (unless
-# a Qt is named with CMAKE_PREFIX_PATH or Qt6_DIR), and the host's Qt, the same version, lends its
-# moc, rcc, uic, lupdate and lrelease.
-if(NOT Qt6_DIR AND NOT CMAKE_PREFIX_PATH)
+# ARCWISE_QT_WINDOWS names another), and the host's Qt, the same version, lends its moc, rcc, uic,
+# lupdate and lrelease.
+set(ARCWISE_QT_WINDOWS "" CACHE PATH "Qt for Windows (empty: the cache of scripts/build-qt-windows)")
+if(ARCWISE_QT_WINDOWS)
+  set(arcwise_qt_windows "${ARCWISE_QT_WINDOWS}")
+else()
+  # Asked at every configuration: a new recipe lives in a new folder.
   execute_process(COMMAND "${PROJECT_SOURCE_DIR}/scripts/build-qt-windows" --print-prefix
     OUTPUT_VARIABLE arcwise_qt_windows OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-  if(NOT EXISTS "${arcwise_qt_windows}/lib/cmake/Qt6/Qt6Config.cmake")
-    message(FATAL_ERROR "Qt for Windows is not built yet (${arcwise_qt_windows}): run scripts/build-qt-windows")
-  endif()
-  set(CMAKE_PREFIX_PATH "${arcwise_qt_windows}" CACHE PATH "Qt for Windows" FORCE)
 endif()
+if(NOT EXISTS "${arcwise_qt_windows}/lib/cmake/Qt6/Qt6Config.cmake")
+  message(FATAL_ERROR "Qt for Windows is not built yet (${arcwise_qt_windows}): run scripts/build-qt-windows")
+endif()
+list(PREPEND CMAKE_PREFIX_PATH "${arcwise_qt_windows}")
 set(QT_HOST_PATH "/usr" CACHE PATH "The host's Qt, whose tools the cross build runs")
 set(QT_HOST_PATH_CMAKE_DIR "/usr/lib/x86_64-linux-gnu/cmake" CACHE PATH "Where the host's Qt keeps its CMake packages")
 
