@@ -12,7 +12,9 @@ endif()
 if(NOT EXISTS "${arcwise_qt_windows}/lib/cmake/Qt6/Qt6Config.cmake")
   message(FATAL_ERROR "Qt for Windows is not built yet (${arcwise_qt_windows}): run scripts/build-qt-windows")
 endif()
+# Searched as a root of its own beside the MinGW sysroot, as Qt's own toolchain file does.
 list(PREPEND CMAKE_PREFIX_PATH "${arcwise_qt_windows}")
+list(PREPEND CMAKE_FIND_ROOT_PATH "${arcwise_qt_windows}")
 set(QT_HOST_PATH "/usr" CACHE PATH "The host's Qt, whose tools the cross build runs")
 set(QT_HOST_PATH_CMAKE_DIR "/usr/lib/x86_64-linux-gnu/cmake" CACHE PATH "Where the host's Qt keeps its CMake packages")
 

@@ -8,13 +8,14 @@ set(CMAKE_C_COMPILER ${arcwise_mingw}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${arcwise_mingw}-g++-posix)
 set(CMAKE_RC_COMPILER ${arcwise_mingw}-windres)
 
-# Libraries and headers come from the MinGW sysroot and the prefixes given (Qt for Windows); the
-# programs run during the build (moc, rcc, uic, lrelease) from the host.
+# Libraries, headers and packages come only from the MinGW sysroot and the roots added to it (Qt for
+# Windows adds its own): a host header or library found by mistake would break the build or leak
+# into it. The programs run during the build (moc, rcc, uic, lrelease) come from the host.
 set(CMAKE_FIND_ROOT_PATH /usr/${arcwise_mingw})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY BOTH)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE BOTH)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # No time of linking in the PE header, so that two builds of the same sources give the same bytes.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-Wl,--no-insert-timestamp")

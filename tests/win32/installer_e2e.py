@@ -266,7 +266,7 @@ def extra_shots(desktop, program, shots):
     """Field 2 after a plot and the About window, for the eye: Field 2 from the main menu, plotted
     with Start/Plot, closed with its menu's Exit; About from the main menu, closed with its OK."""
     desktop.keys("F10", "Right", "Right", "Return")
-    desktop.wait_for("Field 2", lambda s: s.area(WELCOME_CYAN) == 0)
+    desktop.wait_for("Field 2", lambda s: not welcome_shows(s) and len(s.blobs(LAUNCH_GREEN)) >= 1)
     desktop.keys("space")
     _, path = desktop.wait_for("Field 2's plot", lambda s: len(s.blobs(DOT_BLUE)) >= 3)
     keep(path, shots, "issue24-field2-wine.png")
@@ -274,8 +274,7 @@ def extra_shots(desktop, program, shots):
     desktop.wait_for("the welcome window after Field 2's Exit", welcome_shows)
     desktop.keys("F10", "Right", "Right", "Right", "Return")
     _, path = desktop.wait_for("the About window", lambda s: s.area(WELCOME_CYAN) == 0)
-    time.sleep(1)
-    keep(desktop.shot(), shots, "issue24-about-wine.png")
+    keep(path, shots, "issue24-about-wine.png")
     desktop.keys("Return")
     desktop.wait_for("the welcome window after About", welcome_shows)
 
