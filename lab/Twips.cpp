@@ -1,5 +1,8 @@
 #include "Twips.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontDatabase>
 #include <QStringList>
 
 #include <algorithm>
@@ -64,6 +67,9 @@ QFont FontSpec::toFont() const {
 }
 
 void installFontSubstitutions() {
+    const QDir ownFonts(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+    for (const QString& file : ownFonts.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name))
+        QFontDatabase::addApplicationFont(ownFonts.filePath(file));
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), QStringList()
                                                                     << QStringLiteral("Liberation Sans")
                                                                     << QStringLiteral("DejaVu Sans"));

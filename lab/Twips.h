@@ -55,7 +55,10 @@ struct FontSpec {
 };
 
 // The design's faces are served by metric-compatible fonts: "MS Sans Serif" by Liberation Sans and
-// "Times New Roman" by Liberation Serif, with DejaVu behind them. Call once per process.
+// "Times New Roman" by Liberation Serif, with DejaVu behind them, where the system lacks them. Fonts
+// in a "fonts" folder beside the program are added first: the Windows program brings Liberation
+// along, since a system without the design's faces may have no such fonts of its own. Call once per
+// process.
 void installFontSubstitutions();
 
 } // namespace lab

@@ -1,5 +1,7 @@
 # Compiles the program's Windows version resource with the MinGW resource compiler, reads the
-# compiled resource back as text and checks the version numbers and the version text in it.
+# compiled resource back as text and checks the version numbers and the version text in it, and the
+# icon: a group named IDI_ICON1, the name Qt looks up for its windows' icon, of the six images of
+# packaging/arcwise.ico (16 to 256 pixels).
 #   cmake -DWINDRES=... -DRC=arcwise.rc -DWORK=dir -P CheckVersionResource.cmake
 foreach(var IN ITEMS WINDRES RC WORK)
   if(NOT DEFINED ${var})
@@ -24,7 +26,9 @@ foreach(expected IN ITEMS
     "VALUE \"FileVersion\", \"4.00\""
     "VALUE \"ProductVersion\", \"4.00\""
     "VALUE \"ProductName\", \"Arcwise\""
-    "VALUE \"CompanyName\", \"Pellmore Software\"")
+    "VALUE \"CompanyName\", \"Pellmore Software\""
+    "\"IDI_ICON1\" 14 /* RT_GROUP_ICON */"
+    "6 3 /* RT_ICON */")
   string(FIND "${text}" "${expected}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the version resource lacks '${expected}':\n${text}")

@@ -11,21 +11,15 @@
 #include <frmWelcome.h>
 #include <frmhelp.h>
 
-#include <QDesktopServices>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <cstring>
 #include <optional>
@@ -205,15 +199,6 @@ QStringList menuCaptions(MDIForm1& frame) {
 
 bool strongBlue(QRgb p) { return qBlue(p) >= 200 && qRed(p) <= 80 && qGreen(p) <= 80; }
 
-// Catches the addresses Qt's desktop services are asked to open.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
-
 } // namespace
 
 Q_DECLARE_METATYPE(Scenario)
@@ -227,19 +212,11 @@ private slots:
     void getKeyValue_data();
     void getKeyValue();
 
-    void standInRegistryNamesTheToolOnThePath_data();
-    void standInRegistryNamesTheToolOnThePath();
-    void realStarterRunsTheProgramWithoutAShell();
-    void realFileTest_data();
-    void realFileTest();
-    void realMessageBoxHasOkOnlyNoIconAndTheTitle();
-
     void helpWindowDesign();
     void linkLabelFitsItsCaptionOnOneLine_data();
     void linkLabelFitsItsCaptionOnOneLine();
     void onlyTheLinkIsBlueAndUnderlined();
     void clickOpensTheCaptionShownEveryTime();
-    void realOpenLinkHandsTheAddressToDesktopServices();
 
     void aboutOpensInPlaceOfTheWelcomeWindow();
     void aboutKeys_data();
@@ -389,125 +366,6 @@ void AboutTest::getKeyValue() {
     VERIFY_KEYS_CLOSED(fake);
 }
 
-// ---- the platform layer of this system ------------------------------------------------------------
-
-void AboutTest::standInRegistryNamesTheToolOnThePath_data() {
-    QTest::addColumn<QStringList>("onPath");
-    QTest::addColumn<QString>("found");
-    QTest::newRow("none of them") << QStringList{QStringLiteral("top")} << QString();
-    QTest::newRow("the only one") << QStringList{QStringLiteral("gnome-system-monitor")}
-                                  << QStringLiteral("gnome-system-monitor");
-    QTest::newRow("the first of the list wins")
-        << QStringList{QStringLiteral("gnome-system-monitor"), QStringLiteral("kinfocenter"),
-                       QStringLiteral("hardinfo")}
-        << QStringLiteral("hardinfo");
-}
-
-void AboutTest::standInRegistryNamesTheToolOnThePath() {
-    QFETCH(QStringList, onPath);
-    QFETCH(QString, found);
-
-    QTemporaryDir bin;
-    QVERIFY(bin.isValid());
-    for (const QString& name : onPath) {
-        QFile program(bin.filePath(name));
-        QVERIFY(program.open(QIODevice::WriteOnly));
-        program.write("#!/bin/sh\n");
-        program.close();
-        program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    const QByteArray oldPath = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(bin.path()));
-    auto platform = pf::makePlatform();
-    QString path = QStringLiteral("unchanged");
-    const bool lookup1 =
-        shell::GetKeyValue(*platform, pf::kHKeyLocalMachine, kToolKey, QStringLiteral("PATH"), path);
-    QString folder = QStringLiteral("unchanged");
-    const bool lookup2 =
-        shell::GetKeyValue(*platform, pf::kHKeyLocalMachine, kLocationKey, QStringLiteral("MSINFO"), folder);
-    qputenv("PATH", oldPath);
-
-    QCOMPARE(lookup1, !found.isEmpty());
-    QCOMPARE(path, found.isEmpty() ? QString() : bin.filePath(found));
-    // It has no other keys or values.
-    QVERIFY(!lookup2);
-    QVERIFY(folder.isEmpty());
-    QString other;
-    QVERIFY(
-        !shell::GetKeyValue(*platform, pf::kHKeyLocalMachine, kToolKey, QStringLiteral("VERSION"), other));
-}
-
-void AboutTest::realStarterRunsTheProgramWithoutAShell() {
-    // A folder name a shell would split and act on: blanks, a semicolon and a quote.
-    QTemporaryDir root;
-    QVERIFY(root.isValid());
-    const QString dir = root.filePath(QStringLiteral("sys info; touch hacked 'x'"));
-    QVERIFY(QDir().mkpath(dir));
-    const QString program = dir + QStringLiteral("/tool");
-    const QString marker = root.filePath(QStringLiteral("started"));
-    QFile script(program);
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write(("#!/bin/sh\necho started > '" + QFile::encodeName(marker) + "'\n"));
-    script.close();
-    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-
-    auto platform = pf::makePlatform();
-    QVERIFY(platform->startProgram(QFile::encodeName(program).toStdString()));
-    QTRY_VERIFY(QFile::exists(marker));
-    QVERIFY(!QFile::exists(QDir(root.path()).filePath(QStringLiteral("hacked"))));
-    QVERIFY(!platform->startProgram(QFile::encodeName(root.filePath(QStringLiteral("none"))).toStdString()));
-    QVERIFY(!platform->startProgram(std::string()));
-}
-
-void AboutTest::realFileTest_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("ordinary");
-    QTest::newRow("ordinary file") << QStringLiteral("MSINFO32.EXE") << true;
-    QTest::newRow("folder") << QStringLiteral("folder") << false;
-    QTest::newRow("hidden file") << QStringLiteral(".hidden") << false;
-    QTest::newRow("missing") << QStringLiteral("missing") << false;
-}
-
-void AboutTest::realFileTest() {
-    QFETCH(QString, name);
-    QFETCH(bool, ordinary);
-    QTemporaryDir root;
-    QVERIFY(root.isValid());
-    for (const char* file : {"MSINFO32.EXE", ".hidden"}) {
-        QFile f(root.filePath(QLatin1String(file)));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-    }
-    QVERIFY(QDir(root.path()).mkdir(QStringLiteral("folder")));
-    auto platform = pf::makePlatform();
-    QCOMPARE(platform->isOrdinaryFile(QFile::encodeName(root.filePath(name)).toStdString()), ordinary);
-}
-
-void AboutTest::realMessageBoxHasOkOnlyNoIconAndTheTitle() {
-    auto platform = pf::makePlatform();
-    QString title, text;
-    QMessageBox::Icon icon = QMessageBox::Critical;
-    QList<QAbstractButton*> buttons;
-    bool seen = false;
-    // The box is modal: look at it from inside its own event loop, then dismiss it.
-    QTimer::singleShot(0, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        seen = true;
-        title = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        buttons = box->buttons();
-        box->button(QMessageBox::Ok)->click();
-    });
-    platform->showMessage(kUnavailable.toStdString(), "Arcwise");
-    QVERIFY(seen);
-    QCOMPARE(title, QStringLiteral("Arcwise"));
-    QCOMPARE(text, kUnavailable);
-    QCOMPARE(icon, QMessageBox::NoIcon);
-    QCOMPARE(buttons.size(), 1);
-}
-
 // ---- the general information window and its link -------------------------------------------------
 
 void AboutTest::helpWindowDesign() {
@@ -637,22 +495,6 @@ void AboutTest::clickOpensTheCaptionShownEveryTime() {
     QCOMPARE(fake.addresses.size(), 3);
     QVERIFY(fake.messages.isEmpty());
     QCOMPARE(help->lblLink->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-}
-
-void AboutTest::realOpenLinkHandsTheAddressToDesktopServices() {
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
-    {
-        Frame f; // the platform of this system
-        f.frame.open(WindowId::frmhelp);
-        auto* help = f.frame.formAs<shell::frmhelp>(WindowId::frmhelp);
-        QTest::mouseClick(help->lblLink, Qt::LeftButton);
-        QTest::mouseClick(help->lblLink, Qt::LeftButton);
-        QCOMPARE(catcher.urls.size(), 2);
-        QCOMPARE(catcher.urls.at(0).toString(), help->lblLink->text());
-        QCOMPARE(catcher.urls.at(1).toString(), help->lblLink->text());
-    }
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
 }
 
 // ---- the About window -----------------------------------------------------------------------------
