@@ -5,6 +5,7 @@
 #include <MDIForm1.h>
 #include <Program.h>
 #include <ShellWindows.h>
+#include <SoundDevice.h>
 #include <Style.h>
 #include <Translations.h>
 #include <Twips.h>
@@ -46,6 +47,9 @@ int main(int argc, char* argv[]) {
                                                 QSizeF(fields.right() + 1, fields.bottom() + 1)));
 
     lab::Program program;
+    // Opened on the first tone, closed after the windows.
+    lab::SoundDevice soundDevice;
+    program.sound.setOutput(&soundDevice);
     shell::MDIForm1 frame(program);
     shell::registerWindows(frame);
     field1::registerWindows(frame);
