@@ -75,6 +75,9 @@ private slots:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         if (device.lastToneTaken() == Clock::time_point())
             QSKIP("no sound device: run under bench/with-sound-server");
+        // Through ALSA's plugin for a sound server, a new stream takes its first buffers at once
+        // and then stalls for over a second before it flows.
+        std::this_thread::sleep_for(std::chrono::seconds(3));
 
         std::vector<double> ms;
         for (int i = 0; i < 200; ++i) {
@@ -83,7 +86,8 @@ private slots:
             QTest::keyClick(f.stop, i % 2 ? Qt::Key_Left : Qt::Key_Right);
             while (device.lastToneTaken() < pressed && Clock::now() - pressed < std::chrono::seconds(1))
                 std::this_thread::sleep_for(std::chrono::microseconds(100));
-            QVERIFY2(device.lastToneTaken() >= pressed, "a tone was never taken");
+            QVERIFY2(device.lastToneTaken() >= pressed,
+                     qPrintable(QStringLiteral("key %1 (current dot %2): its tone was never taken").arg(i).arg(f.stop->current())));
             ms.push_back(std::chrono::duration<double, std::milli>(device.lastToneTaken() - pressed).count());
         }
         std::sort(ms.begin(), ms.end());
