@@ -5,6 +5,7 @@
 #include <MDIForm1.h>
 #include <Program.h>
 #include <ShellWindows.h>
+#include <SoundDevice.h>
 #include <Style.h>
 #include <Translations.h>
 #include <Twips.h>
@@ -34,9 +35,10 @@ int main(int argc, char* argv[]) {
     QApplication::setStyle(lab::makeStyle());
     lab::installFontSubstitutions();
 
-    // The user's settings, in the desktop's usual place for them. The names are given here, once;
-    // the application keeps its own name, by which screen readers find it.
-    QSettings settings(QSettings::UserScope, QStringLiteral("Pellmore Software"), QStringLiteral("Arcwise"));
+    // The user's settings, in the desktop's usual place for them, under the names the sound switch
+    // keeps its own in; the application keeps its own name, by which screen readers find it.
+    QSettings settings(QSettings::UserScope, QLatin1String(lab::kOrganizationName),
+                       QLatin1String(lab::kApplicationTitle));
     zoom = shell::openingZoom(zoom, settings);
 
     // Zoom "fit" shows both fields whole inside the frame: the screen's available area less the
@@ -53,6 +55,9 @@ int main(int argc, char* argv[]) {
                                                 QSizeF(fields.right() + 1, fields.bottom() + 1)));
 
     lab::Program program;
+    // Opened on the first tone, closed after the windows.
+    lab::SoundDevice soundDevice;
+    program.sound.setOutput(&soundDevice);
     shell::MDIForm1 frame(program);
     shell::rememberZoomChoices(frame, settings);
     shell::registerWindows(frame);

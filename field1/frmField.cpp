@@ -218,7 +218,7 @@ frmField::frmField(shell::MDIForm1& owner, lab::Program& program)
     connect(VScroll2, &QScrollBar::valueChanged, this, &frmField::VScroll2_Change);
     // The plot comes after the design's controls for the keyboard, and the crosshairs' bars say
     // which dot their line is on; both after the handlers above.
-    surface->addPlotStop();
+    surface->addPlotStop(&program_.sound);
     lab::describeCrossings(*surface, HScroll1, Line7);
     lab::describeCrossings(*surface, VScroll1, Line6);
 

@@ -230,7 +230,7 @@ frmField2::frmField2(shell::MDIForm1& owner, lab::Program& program)
     connect(mnuExit, &QAction::triggered, this, &frmField2::mnuExit_Click);
     // The plot comes after the design's controls for the keyboard, and the crosshairs' bars say
     // which dot their line is on; both after the handlers above.
-    surface->addPlotStop();
+    surface->addPlotStop(&program_.sound);
     lab::describeCrossings(*surface, HScroll1, Line2);
     lab::describeCrossings(*surface, VScroll1, Line3);
 }

@@ -1,5 +1,7 @@
 #include "PlotStop.h"
 
+#include "Sonification.h"
+#include "Sound.h"
 #include "Surface.h"
 #include "Twips.h"
 
@@ -169,7 +171,7 @@ Notice& notice() {
 
 } // namespace
 
-PlotStop::PlotStop(Surface& surface) : QWidget(&surface), surface_(surface) {
+PlotStop::PlotStop(Surface& surface, Sound* sound) : QWidget(&surface), surface_(surface), sound_(sound) {
     static const bool factoryInstalled = (QAccessible::installFactory(&plotAccessible), true);
     Q_UNUSED(factoryInstalled);
     setObjectName(QStringLiteral("Plot"));
@@ -185,9 +187,15 @@ PlotStop::PlotStop(Surface& surface) : QWidget(&surface), surface_(surface) {
     // goes round to it.
     if (QWidget* first = firstStop())
         first->installEventFilter(this);
+    flight_.setInterval(kFlightStepMilliseconds);
+    connect(&flight_, &QTimer::timeout, this, &PlotStop::flightStep);
 }
 
-PlotStop::~PlotStop() { dropDotInterfaces(); }
+PlotStop::~PlotStop() {
+    if (playingFlight() && sound_)
+        sound_->stop();
+    dropDotInterfaces();
+}
 
 int PlotStop::current() const {
     const int count = int(surface_.plotRecord().dots().size());
@@ -237,6 +245,7 @@ void PlotStop::dropDotInterfaces() {
 
 void PlotStop::recordChanged() {
     if (surface_.plotRecord().empty()) {
+        stopFlight();
         dropDotInterfaces();
         current_ = 0;
     }
@@ -255,6 +264,55 @@ void PlotStop::moveTo(int index) {
     current_ = index;
     update(markAround(current_));
     updateMicroFocus(Qt::ImCursorRectangle);
+    tellFocus();
+}
+
+void PlotStop::soundDot(int index) {
+    if (sound_ && index >= 0 && hasFocus())
+        sound_->play(dotTone(surface_.plotRecord().dots()[index].centre, surface_.fieldArea()));
+}
+
+void PlotStop::startFlight() {
+    // Only while the plot has the keyboard: leaving it ends the flight.
+    if (surface_.plotRecord().empty() || !hasFocus())
+        return;
+    if (!sound_->enabled()) {
+        announce(this, Sound::switchedText(false));
+        return;
+    }
+    // The flight sounds as one piece, in the device's own time; the timer keeps the current dot
+    // with it.
+    std::vector<Tone> tones;
+    for (const PlottedDot& dot : surface_.plotRecord().dots())
+        tones.push_back(dotTone(dot.centre, surface_.fieldArea()));
+    sound_->play(tones, kFlightStepMilliseconds);
+    flightNext_ = 0;
+    flightStep();
+    flight_.start();
+}
+
+void PlotStop::flightStep() {
+    const int count = int(surface_.plotRecord().dots().size());
+    if (flightNext_ >= count) {
+        // The last dot has had its time: the reader now says where the flight ended. Its sound
+        // is left to end on its own, in case the device runs behind the timer.
+        flight_.stop();
+        tellFocus();
+        return;
+    }
+    // The mark follows the sound; the reader is told once, where the flight ends, not six times a
+    // second.
+    update(markAround(current()));
+    current_ = flightNext_++;
+    update(markAround(current_));
+}
+
+void PlotStop::stopFlight() {
+    if (!flight_.isActive())
+        return;
+    flight_.stop();
+    if (sound_)
+        sound_->stop();
     tellFocus();
 }
 
@@ -281,6 +339,21 @@ QWidget* PlotStop::firstStop() const {
 }
 
 bool PlotStop::event(QEvent* event) {
+    // Any key ends the flight, even one that is a shortcut and never arrives as a key press: the
+    // shortcut check comes first. The key then does what it always does, except P.
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        const bool isP = static_cast<QKeyEvent*>(event)->key() == Qt::Key_P;
+        if (playingFlight()) {
+            stopFlight();
+            endedByP_ = isP && event->type() == QEvent::ShortcutOverride;
+            if (isP && event->type() == QEvent::KeyPress)
+                return true;
+        } else if (event->type() == QEvent::KeyPress && endedByP_) {
+            endedByP_ = false;
+            if (isP)
+                return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Tab &&
@@ -301,34 +374,54 @@ QVariant PlotStop::inputMethodQuery(Qt::InputMethodQuery query) const {
 }
 
 void PlotStop::keyPressEvent(QKeyEvent* event) {
+    // A step sounds the dot it reaches, also where it cannot go further and stays.
     switch (event->key()) {
     case Qt::Key_Right:
     case Qt::Key_Down:
         moveTo(current() + 1);
+        soundDot(current());
         return;
     case Qt::Key_Left:
     case Qt::Key_Up:
         moveTo(current() - 1);
+        soundDot(current());
         return;
     case Qt::Key_Home:
         moveTo(0);
+        soundDot(current());
         return;
     case Qt::Key_End:
         moveTo(int(surface_.plotRecord().dots().size()) - 1);
+        soundDot(current());
         return;
     default:
-        QWidget::keyPressEvent(event);
+        break;
     }
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (sound_ && plain && event->key() == Qt::Key_P) {
+        startFlight();
+        return;
+    }
+    if (sound_ && plain && event->key() == Qt::Key_M) {
+        sound_->setEnabled(!sound_->enabled());
+        announce(this, Sound::switchedText(sound_->enabled()));
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void PlotStop::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
+    // Opening a sound device can take longer than a step: begin now, not on the first key.
+    if (sound_)
+        sound_->prepare();
     update(markRect());
     // After Qt has told the reader that the plot has the focus: then which dot is current.
     QMetaObject::invokeMethod(this, &PlotStop::tellFocus, Qt::QueuedConnection);
 }
 
 void PlotStop::focusOutEvent(QFocusEvent* event) {
+    stopFlight();
     QWidget::focusOutEvent(event);
     update(markAround(current()));
 }
@@ -371,14 +464,27 @@ void announce(QWidget* fallback, const QString& text) {
 
 void describeCrossings(const Surface& surface, QAbstractSlider* bar, const LineControl* line) {
     auto said = std::make_shared<QString>();
-    QObject::connect(bar, &QAbstractSlider::valueChanged, bar, [&surface, bar, line, said] {
+    // A move from the keys, as against the mouse: the keys trigger the bar's actions with no
+    // button held, and never drag it. Set as the action starts, before the value changes, and
+    // forgotten once the event is done.
+    auto fromKeys = std::make_shared<bool>(false);
+    QObject::connect(bar, &QAbstractSlider::actionTriggered, bar, [bar, fromKeys](int action) {
+        *fromKeys = action != QAbstractSlider::SliderMove && QGuiApplication::mouseButtons() == Qt::NoButton &&
+                    bar->hasFocus();
+        if (*fromKeys)
+            QMetaObject::invokeMethod(bar, [fromKeys] { *fromKeys = false; }, Qt::QueuedConnection);
+    });
+    QObject::connect(bar, &QAbstractSlider::valueChanged, bar, [&surface, bar, line, said, fromKeys] {
         // Said as the line reaches a dot, not again while it stays on it.
         QString text = surface.plotRecord().crossingText(line->p1(), line->p2());
         if (text == *said)
             return;
         *said = std::move(text);
-        if (!said->isEmpty())
-            announce(bar, *said);
+        if (said->isEmpty())
+            return;
+        announce(bar, *said);
+        if (*fromKeys && surface.plotStop() && surface.plotStop()->sound())
+            surface.plotStop()->sound()->play(tickTone());
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QTimer>
 #include <QWidget>
 
 #include <vector>
@@ -10,6 +11,7 @@ class QAbstractSlider;
 namespace lab {
 
 class LineControl;
+class Sound;
 class Surface;
 
 // The plot as a stop of the keyboard and a screen reader. It lies over its surface, beneath the
@@ -19,16 +21,23 @@ class Surface;
 // order they were plotted, Home and End go to the first and the last; a screen reader hears the
 // dot's time and distances, or "nothing plotted".
 //
+// With a sound, each step sounds the dot it reaches (see Sonification.h), P plays the whole flight
+// six dots a second, making each dot current as it sounds, and M turns the sound off and on. Any
+// key ends the flight, as do leaving the plot, clearing it and closing the window.
+//
 // For a screen reader the plot is a list named "Plot" whose items are the dots. The items are
 // made when a reader asks for them and deleted when the plot is cleared or this stop goes away,
 // so that none outlives the drawing or the window.
 class PlotStop : public QWidget {
     Q_OBJECT
 public:
-    explicit PlotStop(Surface& surface);
+    explicit PlotStop(Surface& surface, Sound* sound = nullptr);
     ~PlotStop() override;
 
     Surface& surface() const { return surface_; }
+    Sound* sound() const { return sound_; }
+    // The whole flight is playing: its sound, and the current dot stepping with it.
+    bool playingFlight() const { return flight_.isActive(); }
     // The dot the keyboard is on, or -1 when nothing is plotted.
     int current() const;
     // What a screen reader says for the plot now: the current dot, or "nothing plotted".
@@ -56,13 +65,22 @@ protected:
 
 private:
     void moveTo(int index);
+    void soundDot(int index);
+    void startFlight();
+    void flightStep();
+    void stopFlight();
     void tellFocus();
     void dropDotInterfaces();
     QRect markAround(int index) const;
     QWidget* firstStop() const;
 
     Surface& surface_;
+    Sound* sound_;
     int current_ = 0;
+    QTimer flight_;
+    int flightNext_ = 0;
+    // The flight was ended by P before P itself arrived, which then does not start it again.
+    bool endedByP_ = false;
     // The items made for the dots, by index; 0 where none was asked for.
     std::vector<QAccessible::Id> dotIds_;
 };
@@ -75,8 +93,9 @@ private:
 void announce(QWidget* fallback, const QString& text);
 
 // Tells a screen reader, after the value of `bar`, which dots `line` passes through when a move of
-// the bar brings it onto them: "on the dot at 3 seconds". Call after the bar's own change handler
-// is connected, so that the line has moved.
+// the bar brings it onto them: "on the dot at 3 seconds"; when the move came from the keyboard, the
+// plot's sound ticks too. Call after the bar's own change handler is connected, so that the line
+// has moved, and after the surface has its plot stop.
 void describeCrossings(const Surface& surface, QAbstractSlider* bar, const LineControl* line);
 
 } // namespace lab

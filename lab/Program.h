@@ -2,6 +2,7 @@
 
 #include "AnswerTable.h"
 #include "RandomSequence.h"
+#include "Sound.h"
 
 #include <QString>
 #include <QTime>
@@ -12,6 +13,10 @@ namespace lab {
 
 // The application title start-up sets; --version prints it too.
 inline constexpr char kApplicationTitle[] = "Arcwise";
+// The student's choices are kept between runs in QSettings(kOrganizationName, kApplicationTitle).
+// Named there, not as the application's names: those would also rename the program on the
+// accessibility bus, where a screen reader knows it as "arcwise".
+inline constexpr char kOrganizationName[] = "Pellmore Software";
 
 // The state that outlives every window: created once in main and handed to the windows that need
 // it. A test makes its own.
@@ -22,6 +27,8 @@ public:
     AnswerTable HDistAnswer;
     AnswerTable VDistAnswer;
     RandomSequence Random;
+    // The plot's sound: silent until start-up gives it the device.
+    Sound sound;
 
     // Empty until start-up sets it.
     QString AppTitle;

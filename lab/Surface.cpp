@@ -191,9 +191,11 @@ QString Surface::plotSummary() const {
     return record_.summary(QRectF(0, 0, toTwips(width()), toTwips(height())));
 }
 
-PlotStop* Surface::addPlotStop() {
+QRectF Surface::fieldArea() const { return QRectF(0, 0, toTwips(width()), toTwips(height())); }
+
+PlotStop* Surface::addPlotStop(Sound* sound) {
     if (!stop_)
-        stop_ = new PlotStop(*this);
+        stop_ = new PlotStop(*this, sound);
     return stop_;
 }
 

@@ -20,6 +20,7 @@
 namespace lab {
 
 class PlotStop;
+class Sound;
 class Surface;
 
 // A line control: drawn on its window's surface, beneath the plot. Moving it repaints the strips
@@ -122,8 +123,11 @@ public:
     void describeLastDot(double time, const QString& name, const QString& distances);
     // What was drawn, for the part of the field the surface shows: "12 dots, 1 to 12 seconds".
     QString plotSummary() const;
-    // Makes the plot's Tab stop; call after the window's controls are made, so that it comes last.
-    PlotStop* addPlotStop();
+    // The field's drawing area in twips: the whole surface, as the summary counts it.
+    QRectF fieldArea() const;
+    // Makes the plot's Tab stop, sounding its dots through `sound` (silent without); call after the
+    // window's controls are made, so that it comes last.
+    PlotStop* addPlotStop(Sound* sound = nullptr);
     PlotStop* plotStop() const { return stop_; }
 
 protected:

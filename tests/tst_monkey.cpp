@@ -17,6 +17,7 @@
 #include <InstructionWindows.h>
 #include <MDIForm1.h>
 #include <Platform.h>
+#include <Sound.h>
 #include <PlotStop.h>
 #include <ShellWindows.h>
 #include <Surface.h>
@@ -32,6 +33,8 @@
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QScrollBar>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <map>
@@ -102,9 +105,27 @@ template <class W> QList<W*> visibleIn(QWidget* root) {
 class MonkeyTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { testsupport::setUpApplication(); }
+    void initTestCase() {
+        testsupport::setUpApplication();
+        // M on the plot stores the sound's switch: in settings of the test's own.
+        QVERIFY(settings_.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+    }
     void randomUse();
+
+private:
+    QTemporaryDir settings_;
 };
+
+namespace {
+
+// Takes the tones the plot makes, as a device would, and drops them.
+struct Discard : lab::SoundOutput {
+    void play(std::vector<float>) override {}
+    void stop() override {}
+};
+
+} // namespace
 
 void MonkeyTest::randomUse() {
     const quint32 seed = qEnvironmentVariableIsSet("ARCWISE_MONKEY_SEED")
@@ -116,6 +137,8 @@ void MonkeyTest::randomUse() {
     QRandomGenerator random(seed);
 
     lab::Program program;
+    Discard sound;
+    program.sound.setOutput(&sound);
     int second = 0;
     program.clock = [&second] { return QTime(9, 30, second); };
     QuietPlatform platform;
@@ -231,12 +254,13 @@ void MonkeyTest::randomUse() {
             break;
         }
         case 8: {
-            // The keys of the plot's stop, which make and drop the screen reader's dot items.
+            // The keys of the plot's stop, which make and drop the screen reader's dot items, play
+            // the flight and turn the sound off and on.
             auto* stop = active ? active->findChild<lab::PlotStop*>() : nullptr;
             if (!stop || !stop->isVisible())
                 continue;
             static const Qt::Key keys[] = {Qt::Key_Right, Qt::Key_Left, Qt::Key_Home, Qt::Key_End,
-                                           Qt::Key_Down};
+                                           Qt::Key_Down,  Qt::Key_P,    Qt::Key_M};
             const Qt::Key key = keys[random.bounded(int(std::size(keys)))];
             event = QStringLiteral("plot key %1").arg(QKeySequence(key).toString());
             stop->setFocus(Qt::TabFocusReason);
@@ -258,6 +282,11 @@ void MonkeyTest::randomUse() {
         for (const auto& [id, count] : shown)
             if (count > 1 || frame.form(id) == nullptr)
                 return failWith(QStringLiteral("window %1 is shown %2 times").arg(int(id)).arg(count));
+        // A flight plays only while its plot has the keyboard.
+        for (auto* stop : frame.findChildren<lab::PlotStop*>())
+            if (stop->playingFlight() && !stop->hasFocus())
+                return failWith(QStringLiteral("the flight plays on in %1 without the keyboard")
+                                    .arg(stop->window()->objectName()));
         // The menu bar shows the active child's entries, or the frame's own five.
         QStringList bar;
         for (QAction* a : frame.menuBar()->actions())

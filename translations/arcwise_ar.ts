@@ -713,6 +713,17 @@ Without options it opens its windows on the desktop.</source>
     </message>
 </context>
 <context>
+    <name>lab::Sound</name>
+    <message>
+        <source>sound on</source>
+        <translation>الصوت مُشغَّل</translation>
+    </message>
+    <message>
+        <source>sound off</source>
+        <translation>الصوت مُطفأ</translation>
+    </message>
+</context>
+<context>
     <name>shell::MDIForm1</name>
     <message>
         <source>MDIForm1</source>

@@ -689,6 +689,17 @@ Ohne Optionen öffnet es seine Fenster auf dem Desktop.</translation>
     </message>
 </context>
 <context>
+    <name>lab::Sound</name>
+    <message>
+        <source>sound on</source>
+        <translation>Ton an</translation>
+    </message>
+    <message>
+        <source>sound off</source>
+        <translation>Ton aus</translation>
+    </message>
+</context>
+<context>
     <name>shell::MDIForm1</name>
     <message>
         <source>MDIForm1</source>

@@ -689,6 +689,17 @@ Sin opciones, abre sus ventanas en el escritorio.</translation>
     </message>
 </context>
 <context>
+    <name>lab::Sound</name>
+    <message>
+        <source>sound on</source>
+        <translation>sonido activado</translation>
+    </message>
+    <message>
+        <source>sound off</source>
+        <translation>sonido desactivado</translation>
+    </message>
+</context>
+<context>
     <name>shell::MDIForm1</name>
     <message>
         <source>MDIForm1</source>

@@ -689,6 +689,17 @@ Sans option, il ouvre ses fenêtres sur le bureau.</translation>
     </message>
 </context>
 <context>
+    <name>lab::Sound</name>
+    <message>
+        <source>sound on</source>
+        <translation>son activé</translation>
+    </message>
+    <message>
+        <source>sound off</source>
+        <translation>son désactivé</translation>
+    </message>
+</context>
+<context>
     <name>shell::MDIForm1</name>
     <message>
         <source>MDIForm1</source>

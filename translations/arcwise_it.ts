@@ -689,6 +689,17 @@ Senza opzioni apre le sue finestre sul desktop.</translation>
     </message>
 </context>
 <context>
+    <name>lab::Sound</name>
+    <message>
+        <source>sound on</source>
+        <translation>suono attivato</translation>
+    </message>
+    <message>
+        <source>sound off</source>
+        <translation>suono disattivato</translation>
+    </message>
+</context>
+<context>
     <name>shell::MDIForm1</name>
     <message>
         <source>MDIForm1</source>

@@ -689,6 +689,17 @@ Zonder opties opent het zijn vensters op het bureaublad.</translation>
     </message>
 </context>
 <context>
+    <name>lab::Sound</name>
+    <message>
+        <source>sound on</source>
+        <translation>geluid aan</translation>
+    </message>
+    <message>
+        <source>sound off</source>
+        <translation>geluid uit</translation>
+    </message>
+</context>
+<context>
     <name>shell::MDIForm1</name>
     <message>
         <source>MDIForm1</source>

@@ -695,6 +695,17 @@ Bez opcji otwiera swoje okna na pulpicie.</translation>
     </message>
 </context>
 <context>
+    <name>lab::Sound</name>
+    <message>
+        <source>sound on</source>
+        <translation>dźwięk włączony</translation>
+    </message>
+    <message>
+        <source>sound off</source>
+        <translation>dźwięk wyłączony</translation>
+    </message>
+</context>
+<context>
     <name>shell::MDIForm1</name>
     <message>
         <source>MDIForm1</source>

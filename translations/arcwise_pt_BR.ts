@@ -689,6 +689,17 @@ Sem opções, abre suas janelas na área de trabalho.</translation>
     </message>
 </context>
 <context>
+    <name>lab::Sound</name>
+    <message>
+        <source>sound on</source>
+        <translation>som ligado</translation>
+    </message>
+    <message>
+        <source>sound off</source>
+        <translation>som desligado</translation>
+    </message>
+</context>
+<context>
     <name>shell::MDIForm1</name>
     <message>
         <source>MDIForm1</source>

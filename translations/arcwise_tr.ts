@@ -683,6 +683,17 @@ Seçenek verilmezse pencerelerini masaüstünde açar.</translation>
     </message>
 </context>
 <context>
+    <name>lab::Sound</name>
+    <message>
+        <source>sound on</source>
+        <translation>ses açık</translation>
+    </message>
+    <message>
+        <source>sound off</source>
+        <translation>ses kapalı</translation>
+    </message>
+</context>
+<context>
     <name>shell::MDIForm1</name>
     <message>
         <source>MDIForm1</source>
