@@ -116,7 +116,11 @@ protected:
             // A page from the keyboard is a hundredth of the range, so that a line crosses the
             // field in about a hundred presses; a click in the trough keeps its step of 1.
             const qint64 page = std::max<qint64>(1, (qint64(maximum()) - minimum() + 99) / 100);
-            const qint64 to = qint64(value()) + (event->key() == Qt::Key_PageDown ? page : -page);
+            const bool down = event->key() == Qt::Key_PageDown;
+            const qint64 to = qint64(value()) + (down ? page : -page);
+            // Told before the value moves, as the bar's own actions are, so that whatever listens
+            // for moves from the keys (the crosshair's tick) hears this one too.
+            emit actionTriggered(down ? SliderPageStepAdd : SliderPageStepSub);
             setValue(int(std::clamp<qint64>(to, minimum(), maximum())));
             return;
         }

@@ -482,6 +482,17 @@ void SoundTest::crosshairTicksOnlyFromTheKeys() {
     // Not again while the line stays on the dot.
     QTest::keyClick(bar, bar->orientation() == Qt::Horizontal ? Qt::Key_Right : Qt::Key_Down);
     QCOMPARE(int(f.recorder.tones.size()), 1);
+
+    // Page Down, the keyboard's big step, which is how a student crosses the field: its page (a
+    // hundredth of the range) is less than a dot's width, so one press from just before the dot
+    // lands on it.
+    // Between two presses the event loop runs, as it does between a student's keys.
+    QCoreApplication::processEvents();
+    bar->setValue(reaches - 1);
+    QTest::keyClick(bar, Qt::Key_PageDown);
+    QVERIFY(onADot());
+    QCOMPARE(int(f.recorder.tones.size()), 2);
+    ARCWISE_COMPARE_NEAR(heardPitch(f.recorder.tones.back()), 1760, 5);
 }
 
 QTEST_MAIN(SoundTest)
