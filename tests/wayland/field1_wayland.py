@@ -8,12 +8,14 @@ Usage: field1_wayland.py PATH-TO-ARCWISE PATH-TO-FIFO-KEYBOARD-MODULE
 Exits with 77 (skipped) where no compositor can start here."""
 
 import os
-import re
 import shutil
 import subprocess
 import sys
 import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from screenshot import Screen  # noqa: E402
 
 SKIP = 77
 SOCKET = "arcwise-test"
@@ -30,44 +32,6 @@ DOTS = 12
 
 class Failure(Exception):
     pass
-
-
-class Screen:
-    """One shot of the compositor's output, as a binary PPM."""
-
-    def __init__(self, path):
-        with open(path, "rb") as f:
-            magic, size, depth, self.pixels = f.read().split(b"\n", 3)
-        if magic != b"P6" or depth != b"255":
-            raise Failure("%s is not a PPM shot" % path)
-        self.width, self.height = map(int, size.split())
-
-    def where(self, rgb):
-        """Indices of the pixels of exactly this colour."""
-        pattern = re.compile(b"(?=" + re.escape(bytes(rgb)) + b")")
-        return {m.start() // 3 for m in pattern.finditer(self.pixels) if m.start() % 3 == 0}
-
-    def area(self, rgb):
-        return len(self.where(rgb))
-
-    def blobs(self, rgb):
-        """Pieces of this colour that touch side to side, largest first, as pixel counts."""
-        left = self.where(rgb)
-        sizes = []
-        while left:
-            stack = [left.pop()]
-            size = 0
-            while stack:
-                i = stack.pop()
-                size += 1
-                x = i % self.width
-                for j in (i - self.width, i + self.width, i - 1 if x > 0 else -1,
-                          i + 1 if x < self.width - 1 else -1):
-                    if j in left:
-                        left.remove(j)
-                        stack.append(j)
-            sizes.append(size)
-        return sorted(sizes, reverse=True)
 
 
 class Desktop:
@@ -167,7 +131,7 @@ def field1_shows(screen):
     # The Motion Types frame is 153 x 97 pixels of yellow, less its caption and options; the launch
     # marker is the one green dot.
     return (screen.area(WELCOME_CYAN) == 0
-            and max(screen.blobs(MOTION_TYPES_YELLOW), default=0) > 10000
+            and max(map(len, screen.blobs(MOTION_TYPES_YELLOW)), default=0) > 10000
             and len(screen.blobs(LAUNCH_GREEN)) == 1)
 
 
@@ -193,7 +157,7 @@ def run(arcwise, desktop, work):
         dots = screen.blobs(DOT_BLUE)
         if len(dots) != DOTS or not field1_shows(screen):
             raise Failure("after Start/Plot: %d blue dots of %s pixels, expected %d"
-                          % (len(dots), dots, DOTS))
+                          % (len(dots), [len(d) for d in dots], DOTS))
 
         # Field 1's own menu: Projectile Equations, Help, Exercises, Exit. Its Exit closes it.
         desktop.keys_typed("F10", "Right", "Right", "Right", "Return")
