@@ -32,3 +32,9 @@ function(arcwise_mingw_runtime_dlls out)
   endforeach()
   set(${out} "${dlls}" PARENT_SCOPE)
 endfunction()
+
+# pkg-config looks only in the MinGW sysroot: the host's .pc files describe Linux libraries, whose
+# headers a Windows build must not take (PortAudio's, say, which would make the sound device one that
+# cannot link).
+set(ENV{PKG_CONFIG_LIBDIR} "/usr/${arcwise_mingw}/lib/pkgconfig")
+set(ENV{PKG_CONFIG_PATH} "")

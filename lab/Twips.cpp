@@ -63,6 +63,11 @@ QFont FontSpec::toFont() const {
     font.setBold(bold);
     font.setItalic(italic);
     font.setUnderline(underline);
+#ifdef Q_OS_WIN
+    // Hinted only up and down, as fontconfig hints on Linux: the faces' own widths, so that a
+    // caption takes the same room on Windows as on Linux and fits its box there too.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+#endif
     return font;
 }
 

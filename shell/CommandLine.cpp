@@ -102,10 +102,22 @@ bool CommandLine::displayReachable(const QString& platforms, bool displayOption,
     return false;
 }
 
+namespace {
+
+// The name the program was started by, which its messages begin with; Windows' ".exe" is not part of it.
+QString programName(const QString& path) {
+    QString name = QFileInfo(path).fileName();
+#ifdef Q_OS_WIN
+    if (name.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
+        name.chop(4);
+#endif
+    return name.isEmpty() ? QStringLiteral("arcwise") : name;
+}
+
+} // namespace
+
 StartAnswer CommandLine::read(const QStringList& arguments, const QProcessEnvironment& environment) {
-    QString program = QFileInfo(arguments.value(0)).fileName();
-    if (program.isEmpty())
-        program = QStringLiteral("arcwise");
+    const QString program = programName(arguments.value(0));
     const QString prefix = program + QStringLiteral(": ");
 
     QCommandLineParser parser;
@@ -203,16 +215,19 @@ void reportStartFailure(QtMsgType type, const QMessageLogContext& context, const
 }
 
 void write(const QString& text, std::FILE* stream) {
+#ifdef Q_OS_WIN
+    // Windows' local code page has no room for most of the languages: the answers go out as UTF-8.
+    const QByteArray bytes = text.toUtf8();
+#else
     const QByteArray bytes = text.toLocal8Bit();
+#endif
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
 }
 
 } // namespace
 
 WindowSystemStart::WindowSystemStart(const char* programPath) {
-    QString program = QFileInfo(QString::fromLocal8Bit(programPath)).fileName();
-    if (program.isEmpty())
-        program = QStringLiteral("arcwise");
+    const QString program = programName(QString::fromLocal8Bit(programPath));
     const QString sentence =
         unreachableSentence.isEmpty() ? CommandLine::unreachableDisplay() : unreachableSentence;
     startFailure = (program + QStringLiteral(": ") + sentence + QLatin1Char('\n')).toLocal8Bit();

@@ -107,6 +107,8 @@ void tst_command_line::program_answers_without_display_data() {
     QTest::newRow("--help names --zoom")
         << QStringList{"--help"} << QStringList{} << 0
         << "Usage: .*-v, --version.*--zoom <percent> .*Ctrl\\+Plus.*-platform.*" << QString();
+#ifndef Q_OS_WIN
+    // Windows has no display to be missing or unreachable: its desktop is always there.
     QTest::newRow("no display at all")
         << QStringList{} << QStringList{} << 1 << QString() << QRegularExpression::escape(kNoDisplay);
     QTest::newRow("-platform xcb, no display") << QStringList{"-platform", "xcb"} << QStringList{} << 1
@@ -117,6 +119,7 @@ void tst_command_line::program_answers_without_display_data() {
     QTest::newRow("Wayland compositor not running")
         << QStringList{} << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=arcwise-nowhere"} << 1
         << QString() << ".*" + QRegularExpression::escape(kUnreachable);
+#endif
 }
 
 void tst_command_line::program_answers_without_display() {
@@ -126,6 +129,12 @@ void tst_command_line::program_answers_without_display() {
     QFETCH(QString, out);
     QFETCH(QString, err);
     QVERIFY(runtimeDir_.isValid());
+#ifdef Q_OS_WIN
+    // Windows has no LANGUAGE, and Wine gives a Windows program the language of LANG alone.
+    for (const QString& entry : display)
+        if (entry.startsWith(QLatin1String("LANGUAGE=")) || entry.startsWith(QLatin1String("LC_ALL=")))
+            QSKIP("a Linux desktop's way to choose the language");
+#endif
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM",
@@ -146,10 +155,21 @@ void tst_command_line::program_answers_without_display() {
         program.waitForFinished();
         QFAIL("the program did not end by itself");
     }
-    const QString standardError = QString::fromLocal8Bit(program.readAllStandardError());
+    const auto text = [](const QByteArray& bytes) {
+#ifdef Q_OS_WIN
+        // On Windows the answers are UTF-8, and their lines end with a carriage return and a line
+        // feed, as on its console.
+        QString text = QString::fromUtf8(bytes);
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+#else
+        const QString text = QString::fromLocal8Bit(bytes);
+#endif
+        return text;
+    };
+    const QString standardError = text(program.readAllStandardError());
     QVERIFY2(program.exitStatus() == QProcess::NormalExit, qPrintable(standardError)); // no abort, no core
     QCOMPARE(program.exitCode(), status);
-    checkText(QString::fromLocal8Bit(program.readAllStandardOutput()), out, "standard output");
+    checkText(text(program.readAllStandardOutput()), out, "standard output");
     checkText(standardError, err, "standard error");
 }
 

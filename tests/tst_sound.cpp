@@ -420,9 +420,17 @@ void SoundTest::switchIsRemembered() {
         Plot p;
         QVERIFY(!p.sound.enabled());
         // Kept where the program keeps its settings, under the maker's and the program's names.
-        const QString file = QFileInfo(settings_.filePath(QStringLiteral("Pellmore Software/Arcwise.conf"))).filePath();
+#ifdef Q_OS_WIN
+        // On Windows that is the user's part of the registry.
+        const QSettings kept(QStringLiteral("HKEY_CURRENT_USER\\Software\\Pellmore Software\\Arcwise"),
+                             QSettings::NativeFormat);
+#else
+        const QString file = settings_.filePath(QStringLiteral("Pellmore Software/Arcwise.conf"));
         QVERIFY2(QFileInfo::exists(file), qPrintable(file));
-        QCOMPARE(QSettings(file, QSettings::IniFormat).value(QStringLiteral("sound")).toBool(), false);
+        const QSettings kept(file, QSettings::IniFormat);
+#endif
+        QVERIFY(kept.contains(QStringLiteral("sound")));
+        QCOMPARE(kept.value(QStringLiteral("sound")).toBool(), false);
         QTest::keyClick(p.stop, Qt::Key_M);
         QVERIFY(p.sound.enabled());
         QTest::keyClick(p.stop, Qt::Key_Right);

@@ -21,6 +21,9 @@ import subprocess
 import sys
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from screenshot import Screen  # noqa: E402
+
 WIDTH, HEIGHT = 1280, 1024
 DOT_BLUE = (0, 0, 255)
 LAUNCH_GREEN = (0, 255, 0)
@@ -34,51 +37,6 @@ VERSION = "4.0.0"
 
 class Failure(Exception):
     pass
-
-
-class Screen:
-    """One shot of the X server's screen, as a binary PPM."""
-
-    def __init__(self, path):
-        with open(path, "rb") as f:
-            data = f.read()
-        # P6, then width, height and depth, separated by white space, then the pixels.
-        match = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", data)
-        if not match:
-            raise Failure("%s is not a PPM shot" % path)
-        self.width, self.height = int(match.group(1)), int(match.group(2))
-        self.pixels = data[match.end():]
-
-    def where(self, rgb):
-        pattern = re.compile(b"(?=" + re.escape(bytes(rgb)) + b")")
-        return {m.start() // 3 for m in pattern.finditer(self.pixels) if m.start() % 3 == 0}
-
-    def area(self, rgb):
-        return len(self.where(rgb))
-
-    def blobs(self, rgb):
-        """Pieces of exactly this colour that touch side to side, as lists of (x, y)."""
-        left = self.where(rgb)
-        pieces = []
-        while left:
-            stack = [left.pop()]
-            piece = []
-            while stack:
-                i = stack.pop()
-                x, y = i % self.width, i // self.width
-                piece.append((x, y))
-                for j in (i - self.width, i + self.width, i - 1 if x > 0 else -1,
-                          i + 1 if x < self.width - 1 else -1):
-                    if j in left:
-                        left.remove(j)
-                        stack.append(j)
-            pieces.append(piece)
-        return pieces
-
-    def centres(self, rgb):
-        """The centres of the pieces of this colour, left to right."""
-        return sorted((sum(x for x, _ in p) / len(p), sum(y for _, y in p) / len(p))
-                      for p in self.blobs(rgb))
 
 
 class Desktop:
@@ -202,11 +160,16 @@ def plot_field1(desktop, program):
     return dots, path
 
 
-def end_program(desktop, program, timeout=60):
-    # Field 1's menu: Projectile Equations, Help, Exercises, Exit, whose Exit closes it; then the
-    # main menu's: Help, Field 1, Field 2, About, Exit.
+def close_field(desktop, name):
+    # A field's menu: Projectile Equations, Help, Exercises, Exit, whose Exit closes it.
     desktop.keys("F10", "Right", "Right", "Right", "Return")
-    desktop.wait_for("the welcome window after Field 1's Exit", welcome_shows)
+    desktop.wait_for("the welcome window after %s's Exit" % name, welcome_shows)
+
+
+def end_program(desktop, program, timeout=60, field_open=True):
+    if field_open:
+        close_field(desktop, "Field 1")
+    # The main menu: Help, Field 1, Field 2, About, Exit.
     desktop.keys("F10", "Right", "Right", "Right", "Right", "Return")
     try:
         return program.wait(timeout=timeout)
@@ -263,15 +226,16 @@ def keep(path, shots, name):
 
 
 def extra_shots(desktop, program, shots):
-    """Field 2 after a plot and the About window, for the eye: Field 2 from the main menu, plotted
-    with Start/Plot, closed with its menu's Exit; About from the main menu, closed with its OK."""
+    """Field 2 after a plot and the About window, for the eye: Field 1 closed; Field 2 from the main
+    menu, plotted with Start/Plot, closed with its menu's Exit; About from the main menu, closed with
+    its OK."""
+    close_field(desktop, "Field 1")
     desktop.keys("F10", "Right", "Right", "Return")
     desktop.wait_for("Field 2", lambda s: not welcome_shows(s) and len(s.blobs(LAUNCH_GREEN)) >= 1)
     desktop.keys("space")
     _, path = desktop.wait_for("Field 2's plot", lambda s: len(s.blobs(DOT_BLUE)) >= 3)
     keep(path, shots, "issue24-field2-wine.png")
-    desktop.keys("F10", "Right", "Right", "Right", "Return")
-    desktop.wait_for("the welcome window after Field 2's Exit", welcome_shows)
+    close_field(desktop, "Field 2")
     desktop.keys("F10", "Right", "Right", "Right", "Return")
     _, path = desktop.wait_for("the About window", lambda s: s.area(WELCOME_CYAN) == 0)
     keep(path, shots, "issue24-about-wine.png")
@@ -315,8 +279,8 @@ def step(name, started):
 
 
 def main():
-    setup, linux_arcwise, work = sys.argv[1:4]
-    shots = sys.argv[4] if len(sys.argv) > 4 else ""
+    setup, linux_arcwise, work = (os.path.abspath(a) for a in sys.argv[1:4])
+    shots = os.path.abspath(sys.argv[4]) if len(sys.argv) > 4 else ""
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
     desktop = Desktop(work)
@@ -370,7 +334,7 @@ def main():
             raise Failure("dots away from the Linux places (second, Linux, Wine): %s" % far)
         if shots:
             extra_shots(desktop, program, shots)
-        status = end_program(desktop, program)
+        status = end_program(desktop, program, field_open=not shots)
         if status != 0:
             raise Failure("arcwise.exe ended with status %d" % status)
         step("arcwise.exe: Field 1 plotted, ended with 0", started)
