@@ -1,6 +1,6 @@
 # Installs the build into a scratch DESTDIR and checks that a desktop would find everything:
 #   cmake -DBUILD_DIR=... -DSTAGE=... -DAPP_ID=... -DDATADIR=share -P CheckInstall.cmake
-foreach(var IN ITEMS BUILD_DIR STAGE APP_ID DATADIR)
+foreach(var IN ITEMS BUILD_DIR STAGE APP_ID DATADIR READELF)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "${var} is not set")
   endif()
@@ -73,6 +73,16 @@ if(EXISTS "${desktop}")
   endif()
   if(NOT icon STREQUAL "Icon=${APP_ID}")
     problem("the entry's '${icon}' does not name the installed icon ${APP_ID}")
+  endif()
+endif()
+
+# The installed program looks for its libraries in the system's folders alone.
+if(EXISTS "${usr}/bin/arcwise")
+  execute_process(COMMAND "${CMAKE_COMMAND}" -DREADELF=${READELF} "-DPROGRAMS=${usr}/bin/arcwise"
+                  -P "${CMAKE_CURRENT_LIST_DIR}/CheckLibraryPath.cmake"
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE log ERROR_VARIABLE log)
+  if(NOT rc EQUAL 0)
+    problem("the installed program's library path:\n${log}")
   endif()
 endif()
 

@@ -50,6 +50,7 @@ FormScroller::FormScroller(ChildForm* form) {
     viewport()->setPalette(form->palette());
     setWidget(form);
     fitExtent();
+    updateBars();
 
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
     // A focused control that moves its own point of interest (the plot's current dot) tells the
@@ -66,6 +67,7 @@ void FormScroller::fitExtent() {
         return; // its frame window fixes its size from the design
     const QRect extent = lab::FormBuilder::extent(shown);
     shown->setMinimumSize(std::max(0, extent.right() + 1), std::max(0, extent.bottom() + 1));
+    updateBars();
     updateFocusPolicy();
 }
 
@@ -116,6 +118,7 @@ void FormScroller::scrollContentsBy(int dx, int dy) {
 }
 
 void FormScroller::resizeEvent(QResizeEvent* event) {
+    updateBars();
     QScrollArea::resizeEvent(event);
     updateFocusPolicy();
     // The control with the focus stays in view, also where the window was given the focus before
@@ -162,6 +165,15 @@ void FormScroller::cursorMoved() {
     QWidget* focused = QApplication::focusWidget();
     if (focused && widget() && widget()->isAncestorOf(focused))
         bringIntoView(focusArea(focused));
+}
+
+void FormScroller::updateBars() {
+    // Where the form fits its room, no bar may come and go on the way: the scroll area would show
+    // them while it is measured at its first small size, lay the form out around them, and paint
+    // them, only to take them away again once it has its room.
+    const Qt::ScrollBarPolicy policy = overflows() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    setHorizontalScrollBarPolicy(policy);
+    setVerticalScrollBarPolicy(policy);
 }
 
 void FormScroller::updateFocusPolicy() {

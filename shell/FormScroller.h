@@ -40,6 +40,7 @@ private:
     void cursorMoved();
     // The part of `widget` that should be seen while it has the focus, in the form's pixels.
     QRect focusArea(QWidget* widget) const;
+    void updateBars();
     void updateFocusPolicy();
     // The part of the form in view, in its pixels.
     QRect shownArea() const;

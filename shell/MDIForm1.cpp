@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -16,6 +17,7 @@
 #include <QShortcut>
 
 #include <algorithm>
+#include <utility>
 
 namespace shell {
 
@@ -61,6 +63,11 @@ MDIForm1::MDIForm1(lab::Program& program)
     auto* toMenuBar = new QShortcut(QKeySequence(Qt::Key_F10), this);
     toMenuBar->setContext(Qt::ApplicationShortcut);
     connect(toMenuBar, &QShortcut::activated, this, &MDIForm1::focusMenuBar);
+    // A choice that leaves the keyboard on the bar (one that opens nothing) gives it back to where
+    // it was before F10, so that the next-window command and the window's own keys reach the
+    // windows again. Esc does the same.
+    connect(menuBar(), &QMenuBar::triggered, this, &MDIForm1::leaveMenuBar);
+    menuBar()->installEventFilter(this);
 
     // The zoom keys work in every window, wherever the keyboard is; Ctrl+= is Ctrl+Plus without Shift.
     const auto zoomKey = [this](QKeyCombination key, auto step) {
@@ -268,8 +275,23 @@ void MDIForm1::focusMenuBar() {
     QMenuBar* bar = menuBar();
     if (bar->actions().isEmpty())
         return;
+    if (QWidget* had = QApplication::focusWidget(); had != bar)
+        keyboardBeforeMenuBar_ = had;
     bar->setFocus(Qt::ShortcutFocusReason);
     bar->setActiveAction(bar->actions().constFirst());
+}
+
+void MDIForm1::leaveMenuBar() {
+    QMenuBar* bar = menuBar();
+    const QPointer<QWidget> back = std::exchange(keyboardBeforeMenuBar_, nullptr);
+    if (QApplication::focusWidget() != bar)
+        return; // the choice took the keyboard elsewhere, to the window it opened
+    if (back && back->isVisible() && back->window() == window())
+        back->setFocus(Qt::MenuBarFocusReason);
+    else if (ChildForm* form = activeForm())
+        form->setFocus(Qt::MenuBarFocusReason);
+    else
+        bar->clearFocus();
 }
 
 void MDIForm1::updateMenus() {
@@ -339,6 +361,12 @@ void MDIForm1::changeEvent(QEvent* event) {
 }
 
 bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == menuBar()) {
+        // Esc on the bar itself, with no menu open, leaves it; the bar handles the key first.
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            QMetaObject::invokeMethod(this, &MDIForm1::leaveMenuBar, Qt::QueuedConnection);
+        return QMainWindow::eventFilter(watched, event);
+    }
     if (watched == mdiArea_->viewport() && event->type() == QEvent::Resize) {
         const std::vector<WindowId> open = closingChild_ ? std::vector<WindowId>() : history_;
         for (WindowId id : open)

@@ -77,6 +77,8 @@ protected:
 private:
     void subWindowActivated(QMdiSubWindow* window);
     void updateMenus();
+    // Gives the keyboard back from the menu bar after a choice or Esc.
+    void leaveMenuBar();
     void closeAll();
     QMdiSubWindow* subWindowOf(const ChildForm* form) const;
     void tellUncovered(const QRegion& areaRegion, const ChildForm* except);
@@ -92,6 +94,8 @@ private:
     // Open children, least recently active first.
     std::vector<WindowId> history_;
     QList<QAction*> ownMenu_;
+    // What had the keyboard when F10 took it to the menu bar.
+    QPointer<QWidget> keyboardBeforeMenuBar_;
     bool closingChild_ = false;
     bool wasMinimized_ = false;
 };

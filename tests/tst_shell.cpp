@@ -104,6 +104,8 @@ private slots:
     void childrenHaveNoControlBox();
     void childIgnoresTheWindowSystemsClose();
     void f10TakesTheKeyboardToTheMenuBar();
+    void nextWindowCommandAfterAnyMenuChoice_data();
+    void nextWindowCommandAfterAnyMenuChoice();
     void windowsOpenedAndClosedLeaveNothingBehind();
 };
 
@@ -262,6 +264,54 @@ void ShellTest::f10TakesTheKeyboardToTheMenuBar() {
     QTest::keyClick(f.frame.menuBar(), Qt::Key_Right);
     QTest::keyClick(f.frame.menuBar(), Qt::Key_Space);
     QVERIFY(!f.frame.isOpen(WindowId::frmField));
+}
+
+// Ctrl+Tab, as a user presses it: Ctrl down, Tab, Ctrl up, to whatever has the keyboard.
+void pressNextWindow() {
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    QVERIFY(target);
+    QTest::keyPress(target, Qt::Key_Control);
+    QTest::keyClick(target, Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyRelease(target, Qt::Key_Control);
+}
+
+void chooseHelpWithTheKeyboard(MDIForm1& frame) {
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &frame, Qt::Key_F10);
+    QCOMPARE(frame.menuBar()->activeAction(), frame.mnuHelp1);
+    QTest::keyClick(frame.menuBar(), Qt::Key_Return);
+}
+
+void chooseHelpWithTheMouse(MDIForm1& frame) {
+    QMenuBar* bar = frame.menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(frame.mnuHelp1).center());
+}
+
+void ShellTest::nextWindowCommandAfterAnyMenuChoice_data() {
+    QTest::addColumn<bool>("keyboard");
+    QTest::newRow("menu chosen with the keyboard") << true;
+    QTest::newRow("menu chosen with the mouse") << false;
+}
+
+// Choosing "Help" while the general information window is open does nothing; the next-window
+// command must still go round every open window afterwards.
+void ShellTest::nextWindowCommandAfterAnyMenuChoice() {
+    QFETCH(bool, keyboard);
+    const auto chooseHelp = keyboard ? chooseHelpWithTheKeyboard : chooseHelpWithTheMouse;
+    Frame f;
+    f.frame.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.frame));
+    chooseHelp(f.frame);
+    QVERIFY(f.frame.isOpen(WindowId::frmhelp));
+    QTRY_COMPARE(f.frame.activeForm(), f.frame.form(WindowId::frmhelp));
+    pressNextWindow();
+    QTRY_COMPARE(f.frame.activeForm(), f.frame.form(WindowId::frmWelcome));
+    QCOMPARE(menuCaptions(f.frame), kMainMenu);
+    chooseHelp(f.frame); // already open: nothing happens
+    QCOMPARE(f.frame.activeForm(), f.frame.form(WindowId::frmWelcome));
+    pressNextWindow();
+    QTRY_COMPARE(f.frame.activeForm(), f.frame.form(WindowId::frmhelp));
+    pressNextWindow();
+    QTRY_COMPARE(f.frame.activeForm(), f.frame.form(WindowId::frmWelcome));
 }
 
 // A long session opens and closes the laboratories again and again. Once fonts and the frame's

@@ -762,11 +762,16 @@ void TranslationsTest::numbersKeepThePoint() {
 }
 
 // Where a field's controls lie: every widget but the labels, whose boxes grow with their captions.
+// What covers the whole window (the plot) is placed by its corner alone: its size is the room the
+// frame gives, which a language's taller menu bar makes a little smaller.
 QMap<QString, QRect> controlPlaces(QWidget* form) {
     QMap<QString, QRect> places;
-    for (const QWidget* w : form->findChildren<QWidget*>())
-        if (w->isVisibleTo(form) && !w->objectName().isEmpty() && !qobject_cast<const QLabel*>(w))
-            places.insert(w->objectName(), inWindow(w, form));
+    for (const QWidget* w : form->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(form) || w->objectName().isEmpty() || qobject_cast<const QLabel*>(w))
+            continue;
+        const QRect place = inWindow(w, form);
+        places.insert(w->objectName(), w->size() == form->size() ? QRect(place.topLeft(), QSize()) : place);
+    }
     return places;
 }
 
