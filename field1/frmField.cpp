@@ -147,6 +147,14 @@ const LineRow kLines[] = {
 };
 // clang-format on
 
+// What the plot's sound spans: from the launch point's level down to the floor, and from the
+// elevation's face to the right end of the horizontal scale.
+QRectF soundArea() {
+    const lab::Control& scale = lab::designRow(kControls, "HScroll1");
+    return QRectF(QPointF(lab::designRow(kLines, "Line2").from.x(), kLaunchPoint.y()),
+                  QPointF(scale.left + scale.width, lab::designRow(kLines, "Line3").from.y()));
+}
+
 } // namespace
 
 std::span<const lab::Control> designRows() { return kControls; }
@@ -218,6 +226,7 @@ frmField::frmField(shell::MDIForm1& owner, lab::Program& program)
     connect(VScroll2, &QScrollBar::valueChanged, this, &frmField::VScroll2_Change);
     // The plot comes after the design's controls for the keyboard, and the crosshairs' bars say
     // which dot their line is on; both after the handlers above.
+    surface->setSoundArea(soundArea());
     surface->addPlotStop(&program_.sound);
     lab::describeCrossings(*surface, HScroll1, Line7);
     lab::describeCrossings(*surface, VScroll1, Line6);

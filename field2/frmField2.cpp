@@ -157,6 +157,14 @@ const LineRow kLines[] = {
     {"Line3", {1305, 480}, {10205, 480}, kRed},    // horizontal crosshair
 };
 
+// What the plot's sound spans: from the ground line up to the top line (the horizontal crosshair
+// where it stands at opening), and from the launch point to the right end of the ground line.
+QRectF soundArea() {
+    const LineRow& ground = lab::designRow(kLines, "Line1");
+    return QRectF(QPointF(kLaunchPoint.x(), lab::designRow(kLines, "Line3").from.y()),
+                  QPointF(ground.to.x(), ground.from.y()));
+}
+
 } // namespace
 
 std::span<const lab::Control> designRows() { return kControls; }
@@ -230,6 +238,7 @@ frmField2::frmField2(shell::MDIForm1& owner, lab::Program& program)
     connect(mnuExit, &QAction::triggered, this, &frmField2::mnuExit_Click);
     // The plot comes after the design's controls for the keyboard, and the crosshairs' bars say
     // which dot their line is on; both after the handlers above.
+    surface->setSoundArea(soundArea());
     surface->addPlotStop(&program_.sound);
     lab::describeCrossings(*surface, HScroll1, Line2);
     lab::describeCrossings(*surface, VScroll1, Line3);

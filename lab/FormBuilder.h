@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 #include "Twips.h"
 
 #include <QColor>
@@ -56,6 +60,14 @@ template <class LineRows> QRect designExtent(std::span<const Control> rows, cons
     for (const auto& line : lines)
         extent |= QRectF(line.from, line.to).normalized().toAlignedRect();
     return extent;
+}
+
+// The row named `name` among a window's design rows (its controls or its lines). Every caller names
+// a row of its own window's source, so a name that is not there is a fault of that source.
+template <class Rows> const auto& designRow(const Rows& rows, std::string_view name) {
+    const auto row = std::find_if(std::begin(rows), std::end(rows), [name](const auto& r) { return name == r.name; });
+    Q_ASSERT_X(row != std::end(rows), "designRow", "no design row of that name");
+    return *row;
 }
 
 // Turns design rows into widgets on a window. Plain labels placed directly on a Surface are

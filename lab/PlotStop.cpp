@@ -269,7 +269,7 @@ void PlotStop::moveTo(int index) {
 
 void PlotStop::soundDot(int index) {
     if (sound_ && index >= 0 && hasFocus())
-        sound_->play(dotTone(surface_.plotRecord().dots()[index].centre, surface_.fieldArea()));
+        sound_->play(dotTone(surface_.plotRecord().dots()[index].centre, surface_.soundArea()));
 }
 
 void PlotStop::startFlight() {
@@ -284,7 +284,7 @@ void PlotStop::startFlight() {
     // with it.
     std::vector<Tone> tones;
     for (const PlottedDot& dot : surface_.plotRecord().dots())
-        tones.push_back(dotTone(dot.centre, surface_.fieldArea()));
+        tones.push_back(dotTone(dot.centre, surface_.soundArea()));
     sound_->play(tones, kFlightStepMilliseconds);
     flightNext_ = 0;
     flightStep();

@@ -43,16 +43,22 @@ struct SoundDevice::Impl {
     std::size_t position = 0;
     std::atomic<Clock::rep> tookAt{0};
 
+    // Started with the first tone (or the first wish for one), so that a start or a field that
+    // never sounds makes no thread.
     std::thread worker;
 
-    Impl() { worker = std::thread([this] { run(); }); }
+    void ensureWorker() {
+        if (!worker.joinable())
+            worker = std::thread([this] { run(); });
+    }
     ~Impl() {
         {
             std::lock_guard lock(mutex);
             quit = true;
         }
         wake.notify_all();
-        worker.join();
+        if (worker.joinable())
+            worker.join();
     }
 
     int fill(float* out, unsigned long frames) {
@@ -180,6 +186,7 @@ void SoundDevice::play(std::vector<float> samples) {
         impl_->wanted = true;
         impl_->lastUse = Clock::now();
     }
+    impl_->ensureWorker();
     impl_->wake.notify_one();
 }
 
@@ -197,6 +204,7 @@ void SoundDevice::prepare() {
         impl_->wanted = true;
         impl_->lastUse = Clock::now();
     }
+    impl_->ensureWorker();
     impl_->wake.notify_one();
 }
 

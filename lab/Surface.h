@@ -125,6 +125,11 @@ public:
     QString plotSummary() const;
     // The field's drawing area in twips: the whole surface, as the summary counts it.
     QRectF fieldArea() const;
+    // What the plot's sound spans, in twips: the field's own plot, as its scales and lines enclose
+    // it in the design, so that a flight sounds the same on every screen and at every zoom. Until a
+    // field sets one, the whole surface.
+    void setSoundArea(const QRectF& twips) { soundArea_ = twips; }
+    QRectF soundArea() const { return soundArea_.isEmpty() ? fieldArea() : soundArea_; }
     // Makes the plot's Tab stop, sounding its dots through `sound` (silent without); call after the
     // window's controls are made, so that it comes last.
     PlotStop* addPlotStop(Sound* sound = nullptr);
@@ -152,6 +157,7 @@ private:
     std::optional<FontSpec> printFont_;
     PlotRecord record_;
     PlotStop* stop_ = nullptr;
+    QRectF soundArea_;
 };
 
 } // namespace lab

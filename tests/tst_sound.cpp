@@ -10,6 +10,7 @@
 #include <Sonification.h>
 #include <Sound.h>
 #include <Surface.h>
+#include <Twips.h>
 #include <frmField.h>
 #include <frmField2.h>
 
@@ -55,13 +56,13 @@ double heardPlace(const std::vector<float>& samples) {
 
 // Both fields in a frame, with the program's sound going to a recorder.
 struct Fields {
-    Fields() {
+    explicit Fields(QSize frameSize = QSize(1600, 1200)) {
         program.sound.setOutput(&recorder);
         frame.endProgram = [] {};
         shell::registerWindows(frame);
         field1::registerWindows(frame);
         field2::registerWindows(frame);
-        frame.resize(1600, 1200);
+        frame.resize(frameSize);
         frame.show();
         frame.Form_Load();
     }
@@ -130,6 +131,10 @@ private slots:
 
     void defaultFlights_data();
     void defaultFlights();
+    void defaultFlightsSpanTheFieldsPlot_data();
+    void defaultFlightsSpanTheFieldsPlot();
+    void flightSoundsTheSameOnEveryScreen_data();
+    void flightSoundsTheSameOnEveryScreen();
     void flightPlaysEveryDotInOrder();
     void anyKeyEndsTheFlight_data();
     void anyKeyEndsTheFlight();
@@ -258,7 +263,7 @@ void SoundTest::defaultFlights() {
         QTest::keyClick(stop, Qt::Key_Right);
     QCOMPARE(int(f.recorder.tones.size()), count);
 
-    const QRectF area = stop->surface().fieldArea();
+    const QRectF area = stop->surface().soundArea();
     std::vector<double> pitches;
     for (int i = 0; i < count; ++i) {
         const std::vector<float>& tone = f.recorder.tones[i];
@@ -267,7 +272,7 @@ void SoundTest::defaultFlights() {
         const double up = std::clamp((area.bottom() - dots[i].centre.y()) / area.height(), 0.0, 1.0);
         pitches.push_back(heardPitch(tone));
         ARCWISE_COMPARE_NEAR(pitches.back(), 220 * std::pow(4.0, up), 2.0);
-        const double across = std::clamp(dots[i].centre.x() / area.width(), 0.0, 1.0);
+        const double across = std::clamp((dots[i].centre.x() - area.left()) / area.width(), 0.0, 1.0);
         ARCWISE_COMPARE_NEAR(heardPlace(tone), across * std::numbers::pi / 2, 0.01);
         if (i > 0)
             QVERIFY2(heardPlace(tone) >= heardPlace(f.recorder.tones[i - 1]), "the flight goes to the right");
@@ -296,6 +301,96 @@ void SoundTest::defaultFlights() {
                                     .arg(high)));
         }
     }
+}
+
+// The tone of a dot follows its place within the field's own plot, as the design draws it:
+//   Field 1: across from the elevation's face (x 1320) to the right end of the horizontal scale
+//   (1080 + 9135 = 10215), down from the launch point's level (y 500) to the floor (y 7215);
+//   Field 2: across from the launch point (x 1500) to the right end of the ground line (9840), up
+//   from the ground line (y 6000) to the top line (y 480).
+// pitch = 220 * 4^up, up = (bottom - y) / (bottom - top); pan = 2 (x - left) / (right - left) - 1.
+// The dots by hand:
+//   Field 1 (v 500, 12 s, Y magnifier 10): x = 1300 + 500 t, y = 500 + 49 t^2. Second 1 at
+//   (1800, 549): up 6666/6715, 871.2 Hz, pan -0.8921; it is also the top dot. Second 12 at
+//   (7300, 7556) lies below the floor: 220 Hz, dull, pan 2 * 5980/8895 - 1 = 0.3446.
+//   Field 2 (45 degrees with pi as 3.14, 100 m/s, 30 intervals, magnifiers 8 and 20): vx = 70.7388,
+//   vy = 70.6825, T = 14.425, the step T/30 = 0.48083 from t = 1/30. Interval 1 at (1518.9, 5953.0):
+//   222.6 Hz, pan -0.9955; the top, interval 16 at t = 7.2458, (5600.4, 902.2): 791.5 Hz, pan
+//   -0.0167; the last, interval 30 at t = 13.9775, (9410.1, 5387.0): 256.6 Hz, pan 0.8969.
+void SoundTest::defaultFlightsSpanTheFieldsPlot_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("which"); // the first, the top or the last dot
+    QTest::addColumn<double>("pitch");
+    QTest::addColumn<double>("pan");
+    QTest::addColumn<bool>("dull");
+    const int one = int(WindowId::frmField);
+    const int two = int(WindowId::frmField2);
+    QTest::newRow("Field 1, second 1") << one << "first" << 871.2 << -0.8921 << false;
+    QTest::newRow("Field 1, the top dot is second 1") << one << "top" << 871.2 << -0.8921 << false;
+    QTest::newRow("Field 1, second 12 below the floor") << one << "last" << 220.0 << 0.3446 << true;
+    QTest::newRow("Field 2, interval 1") << two << "first" << 222.6 << -0.9955 << false;
+    QTest::newRow("Field 2, the top, interval 16") << two << "top" << 791.5 << -0.0167 << false;
+    QTest::newRow("Field 2, interval 30") << two << "last" << 256.6 << 0.8969 << false;
+}
+
+void SoundTest::defaultFlightsSpanTheFieldsPlot() {
+    QFETCH(int, field);
+    QFETCH(QString, which);
+    QFETCH(double, pitch);
+    QFETCH(double, pan);
+    QFETCH(bool, dull);
+    Fields f;
+    PlotStop* stop = f.plotDefault(WindowId(field));
+    const auto& dots = stop->surface().plotRecord().dots();
+    QCOMPARE(int(dots.size()), field == int(WindowId::frmField) ? 12 : 30);
+    std::vector<Tone> tones;
+    for (const auto& dot : dots)
+        tones.push_back(lab::dotTone(dot.centre, stop->surface().soundArea()));
+    const auto highest = std::min_element(dots.begin(), dots.end(), [](const auto& a, const auto& b) {
+        return a.centre.y() < b.centre.y();
+    });
+    const std::size_t index = which == "first" ? 0 : which == "last" ? dots.size() - 1 : std::size_t(highest - dots.begin());
+    ARCWISE_COMPARE_NEAR(tones[index].frequency, pitch, 0.1);
+    ARCWISE_COMPARE_NEAR(tones[index].pan, pan, 0.0005);
+    QCOMPARE(tones[index].dull, dull);
+
+    // The whole flight: Field 2's starts at the left ear and lands at the right, Field 1's falls
+    // with every second from the left to the right.
+    if (field == int(WindowId::frmField2)) {
+        QVERIFY2(tones.front().pan < -0.8, qPrintable(QString::number(tones.front().pan)));
+        QVERIFY2(tones.back().pan > 0.6, qPrintable(QString::number(tones.back().pan)));
+    } else {
+        for (std::size_t i = 1; i < tones.size(); ++i) {
+            QVERIFY2(tones[i].frequency < tones[i - 1].frequency, qPrintable(QStringLiteral("second %1").arg(i + 1)));
+            QVERIFY2(tones[i].pan > tones[i - 1].pan, qPrintable(QStringLiteral("second %1").arg(i + 1)));
+        }
+    }
+}
+
+void SoundTest::flightSoundsTheSameOnEveryScreen_data() {
+    QTest::addColumn<int>("field");
+    QTest::newRow("Field 1") << int(WindowId::frmField);
+    QTest::newRow("Field 2") << int(WindowId::frmField2);
+}
+
+// A blind student compares flights by ear: the same inputs give the same samples on a laptop, on a
+// projector and at any zoom.
+void SoundTest::flightSoundsTheSameOnEveryScreen() {
+    QFETCH(int, field);
+    const auto flight = [field](QSize screen, int zoom) {
+        lab::setZoomPercent(zoom);
+        Fields f(screen);
+        PlotStop* stop = f.plotDefault(WindowId(field));
+        QTest::keyClick(stop, Qt::Key_P);
+        lab::setZoomPercent(100);
+        return f.recorder.tones;
+    };
+    const auto school = flight(QSize(1600, 1200), 100);
+    QCOMPARE(int(school.size()), 1);
+    QVERIFY(!school.front().empty());
+    QVERIFY2(flight(QSize(1600, 1200), 250) == school, "zoom 250 %");
+    QVERIFY2(flight(QSize(1366, 768), 100) == school, "a 1366 x 768 screen");
+    QVERIFY2(flight(QSize(1920, 1080), 100) == school, "a 1920 x 1080 screen");
 }
 
 void SoundTest::flightPlaysEveryDotInOrder() {

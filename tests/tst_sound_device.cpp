@@ -241,9 +241,9 @@ void SoundDeviceTest::flightRecordedFromASoundServer() {
         SoundDevice device;
         Field2 f(device);
         const auto& dots = f.stop->surface().plotRecord().dots();
-        expected.push_back(dotTone(dots.back().centre, f.stop->surface().fieldArea()).frequency);
+        expected.push_back(dotTone(dots.back().centre, f.stop->surface().soundArea()).frequency);
         for (const PlottedDot& dot : dots)
-            expected.push_back(dotTone(dot.centre, f.stop->surface().fieldArea()).frequency);
+            expected.push_back(dotTone(dot.centre, f.stop->surface().soundArea()).frequency);
         QTest::keyClick(f.stop, Qt::Key_End);
         QTRY_VERIFY2_WITH_TIMEOUT(recorded(1), qPrintable(heardSoFar), 20000);
         qInfo("the first tone is recorded; the flight plays");
