@@ -18,9 +18,16 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -79,6 +86,41 @@ private slots:
             paintNow(frame->form(shell::WindowId::frmField));
             frame->close(shell::WindowId::frmField);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    // The floor for opening Field 1: a bare frame opening a maximized child with the same kinds and
+    // number of controls as Field 1's design rows, at their design places, painted.
+    void openBareChildToFirstPaint() {
+        QMainWindow frame;
+        for (const char* entry : {"Help", "Field 1", "Field 2", "About", "Exit"})
+            frame.menuBar()->addAction(QString::fromLatin1(entry));
+        auto* area = new QMdiArea;
+        frame.setCentralWidget(area);
+        frame.resize(1600, 1160);
+        frame.show();
+        if (!QTest::qWaitForWindowExposed(&frame))
+            qFatal("the frame was never exposed");
+        QBENCHMARK {
+            auto* child = new QWidget;
+            for (const lab::Control& row : field1::designRows()) {
+                QWidget* w = nullptr;
+                switch (row.kind) {
+                case lab::Kind::Button: w = new QPushButton(row.text, child); break;
+                case lab::Kind::TextBox: w = new QLineEdit(row.text, child); break;
+                case lab::Kind::Label: w = new QLabel(row.text, child); break;
+                case lab::Kind::Frame: w = new QGroupBox(row.text, child); break;
+                case lab::Kind::Option: w = new QRadioButton(row.text, child); break;
+                case lab::Kind::HScroll: w = new QScrollBar(Qt::Horizontal, child); break;
+                case lab::Kind::VScroll: w = new QScrollBar(Qt::Vertical, child); break;
+                case lab::Kind::Picture: w = new QLabel(child); break;
+                }
+                w->setGeometry(row.left / 15, row.top / 15, row.width / 15, row.height / 15);
+            }
+            QMdiSubWindow* sub = area->addSubWindow(child);
+            sub->showMaximized();
+            paintNow(child);
+            delete sub;
         }
     }
 
