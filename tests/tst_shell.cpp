@@ -286,27 +286,45 @@ void chooseHelpWithTheMouse(MDIForm1& frame) {
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(frame.mnuHelp1).center());
 }
 
+void leaveTheMenuBarWithEsc(MDIForm1& frame) {
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &frame, Qt::Key_F10);
+    QCOMPARE(QApplication::focusWidget(), frame.menuBar());
+    QTest::keyClick(frame.menuBar(), Qt::Key_Escape);
+}
+
+enum MenuStep { HelpWithTheKeyboard, HelpWithTheMouse, EscOnTheMenuBar };
+void take(MenuStep step, MDIForm1& frame) {
+    switch (step) {
+    case HelpWithTheKeyboard: return chooseHelpWithTheKeyboard(frame);
+    case HelpWithTheMouse: return chooseHelpWithTheMouse(frame);
+    case EscOnTheMenuBar: return leaveTheMenuBarWithEsc(frame);
+    }
+}
+
 void ShellTest::nextWindowCommandAfterAnyMenuChoice_data() {
-    QTest::addColumn<bool>("keyboard");
-    QTest::newRow("menu chosen with the keyboard") << true;
-    QTest::newRow("menu chosen with the mouse") << false;
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("thenAgain");
+    QTest::newRow("Help chosen again with the keyboard") << int(HelpWithTheKeyboard) << int(HelpWithTheKeyboard);
+    QTest::newRow("Help chosen again with the mouse") << int(HelpWithTheMouse) << int(HelpWithTheMouse);
+    QTest::newRow("the menu bar left with Esc") << int(HelpWithTheKeyboard) << int(EscOnTheMenuBar);
 }
 
 // Choosing "Help" while the general information window is open does nothing; the next-window
 // command must still go round every open window afterwards.
 void ShellTest::nextWindowCommandAfterAnyMenuChoice() {
-    QFETCH(bool, keyboard);
-    const auto chooseHelp = keyboard ? chooseHelpWithTheKeyboard : chooseHelpWithTheMouse;
+    QFETCH(int, first);
+    QFETCH(int, thenAgain);
     Frame f;
     f.frame.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f.frame));
-    chooseHelp(f.frame);
+    take(MenuStep(first), f.frame);
     QVERIFY(f.frame.isOpen(WindowId::frmhelp));
     QTRY_COMPARE(f.frame.activeForm(), f.frame.form(WindowId::frmhelp));
     pressNextWindow();
     QTRY_COMPARE(f.frame.activeForm(), f.frame.form(WindowId::frmWelcome));
     QCOMPARE(menuCaptions(f.frame), kMainMenu);
-    chooseHelp(f.frame); // already open: nothing happens
+    take(MenuStep(thenAgain), f.frame); // Help is open already, Esc chooses nothing: nothing happens
+    QTRY_VERIFY(QApplication::focusWidget() != f.frame.menuBar());
     QCOMPARE(f.frame.activeForm(), f.frame.form(WindowId::frmWelcome));
     pressNextWindow();
     QTRY_COMPARE(f.frame.activeForm(), f.frame.form(WindowId::frmhelp));
