@@ -1,7 +1,6 @@
 // The one file that talks to PortAudio.
+#include "PortAudioCalls.h"
 #include "SoundDevice.h"
-
-#include <portaudio.h>
 
 #include <algorithm>
 #include <atomic>
@@ -9,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <string>
 #include <thread>
 
 namespace lab {
@@ -99,8 +99,10 @@ struct SoundDevice::Impl {
         PaStream* stream = nullptr;
         bool running = false;
         bool failed = false;
+        const PortAudioCalls* pa = nullptr;
+        std::string unopened;
         auto giveUp = [&](PaError error) {
-            std::fprintf(stderr, "arcwise: no sound: %s\n", Pa_GetErrorText(error));
+            std::fprintf(stderr, "arcwise: no sound: %s\n", pa ? pa->errorText(error) : unopened.c_str());
             failed = true;
         };
         std::unique_lock lock(mutex);
@@ -109,12 +111,14 @@ struct SoundDevice::Impl {
                 wanted = false;
                 lock.unlock();
                 PaError error = paNoError;
-                if (!stream) {
+                if (!stream && !pa && !(pa = openPortAudio(unopened)))
+                    error = paNotInitialized;
+                if (!stream && pa) {
                     quietAudioLibraries();
-                    error = Pa_Initialize();
+                    error = pa->initialize();
                     if (error == paNoError) {
-                        const PaDeviceIndex device = Pa_GetDefaultOutputDevice();
-                        const PaDeviceInfo* info = device == paNoDevice ? nullptr : Pa_GetDeviceInfo(device);
+                        const PaDeviceIndex device = pa->defaultOutputDevice();
+                        const PaDeviceInfo* info = device == paNoDevice ? nullptr : pa->deviceInfo(device);
                         if (!info) {
                             error = paDeviceUnavailable;
                         } else {
@@ -123,17 +127,17 @@ struct SoundDevice::Impl {
                             out.channelCount = 2;
                             out.sampleFormat = paFloat32;
                             out.suggestedLatency = std::max(info->defaultLowOutputLatency, kLatencySeconds);
-                            error = Pa_OpenStream(&stream, nullptr, &out, kSampleRate, kFramesPerBuffer,
-                                                  paNoFlag, &Impl::callback, this);
+                            error = pa->openStream(&stream, nullptr, &out, kSampleRate, kFramesPerBuffer,
+                                                   paNoFlag, &Impl::callback, this);
                         }
                         if (error != paNoError) {
                             stream = nullptr;
-                            Pa_Terminate();
+                            pa->terminate();
                         }
                     }
                 }
                 if (error == paNoError)
-                    error = Pa_StartStream(stream);
+                    error = pa->startStream(stream);
                 lock.lock();
                 if (error == paNoError) {
                     running = true;
@@ -152,7 +156,7 @@ struct SoundDevice::Impl {
                 wanted = false;
                 if (Clock::now() - lastUse >= kIdleClose && !pending) {
                     lock.unlock();
-                    Pa_StopStream(stream);
+                    pa->stopStream(stream);
                     lock.lock();
                     running = false;
                     continue;
@@ -164,9 +168,9 @@ struct SoundDevice::Impl {
         }
         lock.unlock();
         if (stream) {
-            Pa_AbortStream(stream);
-            Pa_CloseStream(stream);
-            Pa_Terminate();
+            pa->abortStream(stream);
+            pa->closeStream(stream);
+            pa->terminate();
         }
     }
 };
