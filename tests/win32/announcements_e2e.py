@@ -11,7 +11,8 @@ screen uses it: Field 1's Start/Plot; Shift+Tab to the plot (the stop before Sta
 along it; Shift+Tab to the horizontal crosshair bar and Page Down until its line is on the dot at 3
 seconds; the dot's time typed and Answers pressed; M twice on the plot. The texts recorded are then
 checked against the ones Orca hears on Linux for the same keys (tests/a11y/orca_exercise.py), in
-order, each raised on the frame's window. Last, the program once more with the stand-in saying that
+order, each raised on the frame's window, none by a copy of the stand-in left in the program's own
+folder. Last, the program once more with the stand-in saying that
 no client listens: then nothing is raised.
 
 Usage: announcements_e2e.py SETUP.EXE WORK-DIR
@@ -70,10 +71,13 @@ def build_stand_in(work):
                 f.write("  %s=uiawine.%s\n" % (name, name))
         for name in sorted(own):
             f.write("  %s\n" % name)
-    dll = os.path.join(work, "uiautomationcore.dll")
-    subprocess.run([MINGW_CC, "-O2", "-shared", "-o", dll, os.path.join(HERE, "uia_recorder.c"), definition,
-                    "-loleaut32", "-luser32"], check=True, timeout=120)
-    return dll
+    built = []
+    for name, flags in (("uiautomationcore.dll", []), ("planted.dll", ["-DPLANTED"])):
+        dll = os.path.join(work, name)
+        subprocess.run([MINGW_CC, "-O2", "-shared", "-o", dll] + flags + [os.path.join(HERE, "uia_recorder.c"),
+                       definition, "-loleaut32", "-luser32"], check=True, timeout=120)
+        built.append(dll)
+    return built
 
 
 def recorded(wine):
@@ -118,7 +122,7 @@ def main():
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
     started = time.monotonic()
-    stand_in = build_stand_in(work)
+    stand_in, planted = build_stand_in(work)
     step("recording stand-in built", started)
     desktop = Desktop(work)
     wine = None
@@ -150,6 +154,9 @@ def main():
         program_file = wine.path("Program Files", "Arcwise", "arcwise.exe")
         if result.returncode != 0 or not os.path.isfile(program_file):
             raise Failure("the installer ended with %d and left no %s" % (result.returncode, program_file))
+        # A copy in the program's own folder, where a plain LoadLibrary would look first: the
+        # program must take the system folder's.
+        shutil.copyfile(planted, os.path.join(os.path.dirname(program_file), "UIAutomationCore.dll"))
         step("fresh prefix with the stand-in, installed", started)
 
         started = time.monotonic()

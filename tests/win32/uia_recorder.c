@@ -61,7 +61,13 @@ __declspec(dllexport) HRESULT WINAPI UiaRaiseNotificationEvent(IRawElementProvid
     FILE* file = path ? fopen(path, "ab") : NULL;
     if (!file)
         return E_FAIL;
+#ifdef PLANTED
+    /* The copy a test leaves in the program's own folder, which must never be loaded. */
+    fputs("planted in the program's folder", file);
+    (void)provider;
+#else
     write_window(file, provider);
+#endif
     fprintf(file, "\t%d\t%d\t", kind, processing);
     if (activity)
         write_utf8(file, activity, (int)SysStringLen(activity));
