@@ -134,6 +134,10 @@ def main():
         if boot.returncode != 0:
             raise Failure("wineboot failed:\n" + boot.stderr)
         wine.settle(120, "making the Wine prefix")
+        # The plot's tones through Wine's PulseAudio driver alone, to no server: never to the
+        # machine's own sound card.
+        wine.run(["reg", "add", r"HKCU\Software\Wine\Drivers", "/v", "Audio", "/d", "pulse", "/f"], 60,
+                 "choosing Wine's sound driver")
         system = wine.path("windows", "system32")
         # Wine's own library, marked in its header as one of Wine's: Wine would look for a library
         # of its own named uiawine and find none. Unmarked, it is loaded from the file as it stands.
@@ -147,7 +151,6 @@ def main():
         shutil.copyfile(stand_in, os.path.join(system, "uiautomationcore.dll"))
         wine.env["WINEDLLOVERRIDES"] += ";uiautomationcore,uiawine=n"
         wine.env["ARCWISE_UIA_RECORD"] = RECORD
-        # Silent: the plot's tones go to no sound server at all.
         wine.env["PULSE_SERVER"] = "unix:" + os.path.join(work, "no-sound-server")
         result = wine.run([setup, "/S"], 300, "the silent installation")
         wine.settle(120, "the silent installation")
