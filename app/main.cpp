@@ -3,6 +3,7 @@
 #include <Field2Windows.h>
 #include <InstructionWindows.h>
 #include <MDIForm1.h>
+#include <PlatformAnnouncements.h>
 #include <Program.h>
 #include <ShellWindows.h>
 #include <SoundDevice.h>
@@ -59,6 +60,8 @@ int main(int argc, char* argv[]) {
     lab::SoundDevice soundDevice;
     program.sound.setOutput(&soundDevice);
     shell::MDIForm1 frame(program);
+    // Screen readers hear the announcements the system's way where it has one (UI Automation).
+    shell::PlatformAnnouncements announcements(frame);
     shell::rememberZoomChoices(frame, settings);
     shell::registerWindows(frame);
     field1::registerWindows(frame);

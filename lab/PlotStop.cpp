@@ -169,6 +169,11 @@ Notice& notice() {
     return n;
 }
 
+Announcer*& platformAnnouncer() {
+    static Announcer* announcer = nullptr;
+    return announcer;
+}
+
 } // namespace
 
 PlotStop::PlotStop(Surface& surface, Sound* sound) : QWidget(&surface), surface_(surface), sound_(sound) {
@@ -454,7 +459,13 @@ bool PlotStop::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void setAnnouncer(Announcer* announcer) { platformAnnouncer() = announcer; }
+
 void announce(QWidget* fallback, const QString& text) {
+    if (Announcer* announcer = platformAnnouncer()) {
+        announcer->announce(fallback, text);
+        return;
+    }
     QWidget* target = QApplication::focusWidget();
     if (!target)
         target = fallback;

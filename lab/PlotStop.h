@@ -89,8 +89,20 @@ private:
 // the description-change event it sends carries no text, so the message becomes a notification
 // that appears beside the focused control (or `fallback` where the program has no focus); screen
 // readers speak a notification as it shows. It lasts until the next message or until its control
-// goes. Nothing happens while no screen reader listens.
+// goes. Nothing happens while no screen reader listens. Where the platform has an announcement of
+// its own, start-up hands it over (setAnnouncer) and the message goes there instead.
 void announce(QWidget* fallback, const QString& text);
+
+// The platform's own way of making a screen reader speak, which announce() then takes.
+class Announcer {
+public:
+    virtual ~Announcer() = default;
+    virtual void announce(QWidget* fallback, const QString& text) = 0;
+};
+
+// From now on announce() goes to `announcer`, which is not owned; null returns to the notification
+// beside the focused control.
+void setAnnouncer(Announcer* announcer);
 
 // Tells a screen reader, after the value of `bar`, which dots `line` passes through when a move of
 // the bar brings it onto them: "on the dot at 3 seconds"; when the move came from the keyboard, the

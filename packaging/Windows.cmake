@@ -1,5 +1,5 @@
 # The Windows program's folder: arcwise.exe with the Qt DLLs and plugins it loads, the MinGW runtime,
-# Qt's own translations of its standard buttons, and the Liberation fonts. `cmake --install` puts it
+# Qt's own translations of its standard buttons, the Liberation fonts and PortAudio's licence. `cmake --install` puts it
 # all into bin/, which the installer (arcwise.nsi) and the portable .zip take as they stand.
 include(GNUInstallDirs)
 
@@ -9,6 +9,12 @@ install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION ${CMAKE_
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION ${CMAKE_INSTALL_BINDIR}/plugins/styles)
 arcwise_mingw_runtime_dlls(runtime_dlls)
 install(FILES ${runtime_dlls} DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# PortAudio is linked into the program (scripts/build-portaudio-windows says why); its licence goes
+# with it.
+if(ARCWISE_PORTAUDIO_LICENSE)
+  install(FILES "${ARCWISE_PORTAUDIO_LICENSE}" DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME LICENSE-PortAudio.txt)
+endif()
 
 # Where Qt finds its plugins and translations: in the program's own folder, wherever it is installed.
 install(FILES qt.conf DESTINATION ${CMAKE_INSTALL_BINDIR})

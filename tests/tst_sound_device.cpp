@@ -1,5 +1,10 @@
 // The sound as a student hears it: through the audio library into a sound server of the test's
 // own, whose output is recorded and heard again; and without any sound device at all.
+//
+// Under Wine the program reaches the server through Wine's PulseAudio driver, which takes the
+// server's address from the Unix side as Wine starts: there tests/win32/with-sound-server starts the
+// server and its recorder around the program, and CTest runs each case in a process of its own,
+// one with that server and one with PULSE_SERVER naming no server at all.
 
 #include "TestSupport.h"
 #include "ToneAnalysis.h"
@@ -123,6 +128,11 @@ void SoundDeviceTest::initTestCase() {
 
 void SoundDeviceTest::cleanupTestCase() { endServer(); }
 
+#ifdef Q_OS_WIN
+bool SoundDeviceTest::startServer() { return !qEnvironmentVariableIsEmpty("ARCWISE_TEST_RECORDING"); }
+
+void SoundDeviceTest::endServer() {}
+#else
 bool SoundDeviceTest::startServer() {
     const QString pulseaudio = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
     if (pulseaudio.isEmpty())
@@ -158,6 +168,7 @@ void SoundDeviceTest::endServer() {
         server_.waitForFinished(5000);
     }
 }
+#endif
 
 // No server listens where the library looks: it gives up once, says so on one line of standard
 // error, and the plot steps, plays and speaks as it does with sound.
@@ -200,6 +211,12 @@ void SoundDeviceTest::withoutADeviceEverythingWorksSilently() {
 }
 
 void SoundDeviceTest::flightRecordedFromASoundServer() {
+#ifdef Q_OS_WIN
+    QVERIFY2(startServer(), "no sound server: run under tests/win32/with-sound-server");
+    // Wine's drive Z: is the Unix root.
+    const QString recording = QStringLiteral("Z:") + qEnvironmentVariable("ARCWISE_TEST_RECORDING");
+    const auto stopRecorder = [] {};
+#else
     QVERIFY2(startServer(), "pulseaudio did not start: install scripts/packages.d/sound.txt");
     const QString socket = dir_.filePath(QStringLiteral("native"));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket), 10000);
@@ -220,6 +237,7 @@ void SoundDeviceTest::flightRecordedFromASoundServer() {
             recorder.kill();
         recorder.waitForFinished(5000);
     };
+#endif
     auto endRecorder = qScopeGuard(stopRecorder);
     // Recording before the first tone.
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(recording).size() > 0, 10000);
@@ -270,7 +288,9 @@ void SoundDeviceTest::flightRecordedFromASoundServer() {
     }
     qInfo("recorded pitches (Hz): %s", qPrintable(heard.join(QLatin1Char(' '))));
     endServer();
+#ifndef Q_OS_WIN
     QCOMPARE(server_.state(), QProcess::NotRunning);
+#endif
 }
 
 QTEST_MAIN(SoundDeviceTest)
