@@ -23,8 +23,7 @@ const QString kTranslatorName = QStringLiteral("arcwise_translator");
 // translations carry it too, but they are only recommended: ours carry it as well, so that Arabic
 // reads from the right with our file alone.
 //: "RTL" for a language written from right to left (Arabic), "LTR" for every other.
-[[maybe_unused]] const char* const kLayoutDirection =
-    QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+[[maybe_unused]] const char* const kLayoutDirection = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
 
 QTranslator* install(QCoreApplication& app, const QString& file, const QString& folder) {
     auto* translator = new QTranslator(&app);
