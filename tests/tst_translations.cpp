@@ -416,6 +416,11 @@ QStringList captionsThatDoNotFit(WindowId id, QWidget* form, QWidget* englishFor
     return problems;
 }
 
+// The languages written from right to left.
+bool isRightToLeft(std::string_view language) {
+    return language == "ar" || language == "ur" || language == "fa" || language == "he";
+}
+
 const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar"};
 
 } // namespace
@@ -486,13 +491,34 @@ void TranslationsTest::languageFollowsTheDesktop_data() {
                                       << "退出";
     QTest::newRow("Chinese with its script named") << QStringList{"zh-Hans-CN"} << "zh_CN"
                                                    << "退出";
-    // Traditional characters are another written language: the Simplified file is not theirs.
-    QTest::newRow("Chinese of Taiwan, which it lacks") << QStringList{"zh-TW"} << "en"
-                                                       << "Exit";
-    QTest::newRow("Chinese of Hong Kong, which it lacks") << QStringList{"zh-HK"} << "en"
-                                                          << "Exit";
-    QTest::newRow("Chinese of Taiwan, then German") << QStringList{"zh-TW", "de"} << "de"
-                                                    << "Beenden";
+    // Traditional characters are another written language: Taiwan's file serves Hong Kong and
+    // Macao, and the Simplified file serves none of them.
+    QTest::newRow("Chinese of Taiwan") << QStringList{"zh-TW"} << "zh_TW"
+                                       << "結束";
+    QTest::newRow("Chinese of Hong Kong") << QStringList{"zh-HK"} << "zh_TW"
+                                          << "結束";
+    QTest::newRow("Chinese of Macao") << QStringList{"zh-MO"} << "zh_TW"
+                                      << "結束";
+    QTest::newRow("Chinese in traditional characters") << QStringList{"zh-Hant"} << "zh_TW"
+                                                       << "結束";
+    QTest::newRow("Chinese of Hong Kong in simplified characters") << QStringList{"zh-Hans-HK"} << "zh_CN"
+                                                                   << "退出";
+    QTest::newRow("Chinese") << QStringList{"zh"} << "zh_CN"
+                             << "退出";
+    QTest::newRow("Urdu of India") << QStringList{"ur-IN"} << "ur"
+                                   << "%ur";
+    QTest::newRow("Persian of Afghanistan") << QStringList{"fa-AF"} << "fa"
+                                            << "%fa";
+    QTest::newRow("Hebrew by its old code") << QStringList{"iw"} << "he"
+                                            << "%he";
+    QTest::newRow("Bengali of India") << QStringList{"bn-IN"} << "bn"
+                                      << "%bn";
+    QTest::newRow("Tamil of Sri Lanka") << QStringList{"ta-LK"} << "ta"
+                                        << "%ta";
+    QTest::newRow("Swahili of Kenya") << QStringList{"sw-KE"} << "sw"
+                                      << "%sw";
+    QTest::newRow("Indonesian by its old code") << QStringList{"in"} << "id"
+                                                << "%id";
     QTest::newRow("Japanese") << QStringList{"ja-JP"} << "ja"
                               << "終了";
     QTest::newRow("Arabic of Egypt") << QStringList{"ar-EG"} << "ar"
@@ -511,6 +537,14 @@ void TranslationsTest::languageFollowsTheDesktop() {
     QFETCH(QStringList, languages);
     QFETCH(QString, installed);
     QFETCH(QString, exit);
+    // "%xx": the main menu's last entry as the file of that language has it, for the languages whose
+    // rows here test only which file is chosen.
+    if (exit.startsWith(u'%')) {
+        QCOMPARE(lab::installTranslators(*QCoreApplication::instance(), {exit.mid(1)}), exit.mid(1));
+        exit = QCoreApplication::translate("shell::MDIForm1", "Exit");
+        lab::removeTranslators(*QCoreApplication::instance());
+        QVERIFY(exit != QLatin1String("Exit"));
+    }
     QCOMPARE(lab::installTranslators(*QCoreApplication::instance(), languages), installed);
     const QString shown = QCoreApplication::translate("shell::MDIForm1", "Exit");
     lab::removeTranslators(*QCoreApplication::instance());
@@ -523,7 +557,7 @@ void TranslationsTest::directionComesWithOurOwnFile_data() {
     QTest::addColumn<Qt::LayoutDirection>("direction");
     for (const char* language : kLanguages)
         QTest::newRow(language) << QString::fromLatin1(language)
-                                << (language == std::string_view("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+                                << (isRightToLeft(language) ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 // With no translations of Qt's own to be found, as where they are not installed, the program's file
@@ -771,19 +805,23 @@ QMap<QString, QRect> controlPlaces(QWidget* form) {
 }
 
 void TranslationsTest::rightToLeftKeepsTheLabsGeometry_data() {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<WindowId>("window");
     QTest::addColumn<QString>("startPlot");
     QTest::addColumn<QString>("crosshair"); // the red line the horizontal scroll bar moves
-    QTest::newRow("Field 1") << WindowId::frmField << "cmdStart"
-                             << "Line7";
-    QTest::newRow("Field 2") << WindowId::frmField2 << "Command1"
-                             << "Line2";
+    for (const char* language : {"ar", "ur", "fa", "he"}) {
+        QTest::addRow("%s Field 1", language) << QString::fromLatin1(language) << WindowId::frmField << "cmdStart"
+                                              << "Line7";
+        QTest::addRow("%s Field 2", language) << QString::fromLatin1(language) << WindowId::frmField2 << "Command1"
+                                              << "Line2";
+    }
 }
 
-// Arabic lays the frame out from the right, but a field keeps the design's left-to-right geometry:
-// its controls where the design puts them, the crosshair moving
+// Arabic, Urdu, Persian and Hebrew lay the frame out from the right, but a field keeps the design's
+// left-to-right geometry: its controls where the design puts them, the crosshair moving
 // right as its scroll bar's value grows, and a plot on the very pixels it has in English.
 void TranslationsTest::rightToLeftKeepsTheLabsGeometry() {
+    QFETCH(QString, language);
     QFETCH(WindowId, window);
     QFETCH(QString, startPlot);
     QFETCH(QString, crosshair);
@@ -793,18 +831,19 @@ void TranslationsTest::rightToLeftKeepsTheLabsGeometry() {
     englishForm->findChild<QPushButton*>(startPlot)->click();
     const QImage englishPlot = englishForm->findChild<lab::Surface*>()->drawing();
 
-    const Language installed(QStringLiteral("ar"));
+    const Language installed(language);
+    QCOMPARE(installed.installed, language);
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
-    Fixture arabic;
-    arabic.frame.open(window);
-    QWidget* form = arabic.frame.form(window);
+    Fixture fromTheRight;
+    fromTheRight.frame.open(window);
+    QWidget* form = fromTheRight.frame.form(window);
 
-    const QList<QAction*> menu = arabic.frame.menuBar()->actions();
+    const QList<QAction*> menu = fromTheRight.frame.menuBar()->actions();
     QVERIFY(menu.size() >= 2);
-    const QRect first = arabic.frame.menuBar()->actionGeometry(menu.first());
-    QVERIFY2(first.left() > arabic.frame.menuBar()->actionGeometry(menu.at(1)).right(),
+    const QRect first = fromTheRight.frame.menuBar()->actionGeometry(menu.first());
+    QVERIFY2(first.left() > fromTheRight.frame.menuBar()->actionGeometry(menu.at(1)).right(),
              "the menu bar's first entry is not at its right");
-    QVERIFY(first.right() > arabic.frame.menuBar()->width() / 2);
+    QVERIFY(first.right() > fromTheRight.frame.menuBar()->width() / 2);
 
     QCOMPARE(controlPlaces(form), controlPlaces(englishForm));
     // A caption that needs more room than its box grows toward where it is read from, and stays
@@ -842,6 +881,9 @@ void TranslationsTest::aWindowOfItsOwnSizeOpensInsideTheFrame_data() {
     QTest::addColumn<bool>("fromTheRight");
     QTest::newRow("English") << "en" << false;
     QTest::newRow("Arabic") << "ar" << true;
+    QTest::newRow("Urdu") << "ur" << true;
+    QTest::newRow("Persian") << "fa" << true;
+    QTest::newRow("Hebrew") << "he" << true;
 }
 
 // The About window keeps its design size instead of filling the frame: it opens whole inside the
