@@ -110,6 +110,8 @@ const Same kSame[] = {
     {"ru", WindowId::frmAbout, "cmdOK (spoken)", "Russian buttons say OK, as Qt's own Russian buttons do"},
     {"ru", WindowId::frmthe2, "Label7", "a formula; Russian writes sin too"},
     {"tr", WindowId::frmthe2, "Label7", "a formula; Turkish writes sin too"},
+    {"ko", WindowId::frmthe2, "Label7", "a formula; Korean schools write sin too"},
+    {"zh_TW", WindowId::frmthe2, "Label7", "a formula; Taiwan's schools write sin too"},
 };
 // clang-format on
 
@@ -421,7 +423,7 @@ bool isRightToLeft(std::string_view language) {
     return language == "ar" || language == "ur" || language == "fa" || language == "he";
 }
 
-const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar"};
+const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar", "ko", "zh_TW"};
 
 } // namespace
 
@@ -491,14 +493,20 @@ void TranslationsTest::languageFollowsTheDesktop_data() {
                                       << "退出";
     QTest::newRow("Chinese with its script named") << QStringList{"zh-Hans-CN"} << "zh_CN"
                                                    << "退出";
-    // Traditional characters are another written language: Taiwan's file serves Hong Kong and
-    // Macao, and the Simplified file serves none of them.
+    // Traditional characters are another written language: the Simplified file is not theirs, nor
+    // the Traditional file Singapore's or China's.
     QTest::newRow("Chinese of Taiwan") << QStringList{"zh-TW"} << "zh_TW"
                                        << "結束";
-    QTest::newRow("Chinese of Hong Kong") << QStringList{"zh-HK"} << "zh_TW"
-                                          << "結束";
-    QTest::newRow("Chinese of Macao") << QStringList{"zh-MO"} << "zh_TW"
-                                      << "結束";
+    QTest::newRow("Chinese of Taiwan with its script named") << QStringList{"zh-Hant-TW"} << "zh_TW"
+                                                             << "結束";
+    QTest::newRow("Chinese of Hong Kong, in traditional characters") << QStringList{"zh-HK"} << "zh_TW"
+                                                                    << "結束";
+    QTest::newRow("Chinese of Macao, in traditional characters") << QStringList{"zh-MO"} << "zh_TW"
+                                                                << "結束";
+    QTest::newRow("Chinese of Taiwan, then German") << QStringList{"zh-TW", "de"} << "zh_TW"
+                                                    << "結束";
+    QTest::newRow("Chinese of Singapore, then Taiwan") << QStringList{"zh-SG", "zh-TW"} << "zh_CN"
+                                                       << "退出";
     QTest::newRow("Chinese in traditional characters") << QStringList{"zh-Hant"} << "zh_TW"
                                                        << "結束";
     QTest::newRow("Chinese of Hong Kong in simplified characters") << QStringList{"zh-Hans-HK"} << "zh_CN"
@@ -523,6 +531,8 @@ void TranslationsTest::languageFollowsTheDesktop_data() {
                               << "終了";
     QTest::newRow("Arabic of Egypt") << QStringList{"ar-EG"} << "ar"
                                      << "خروج";
+    QTest::newRow("Korean") << QStringList{"ko-KR"} << "ko"
+                            << "끝내기";
     QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "en"
                                            << "Exit";
     QTest::newRow("only languages it lacks") << QStringList{"sv-SE", "fi"} << "en"
@@ -633,6 +643,8 @@ void TranslationsTest::countsTakeTheLanguagesPluralForms_data() {
          "%1 nokta, 1 ile %1 saniye arası; %1 tanesi sağ kenarın ötesinde"},
         {"zh_CN", "1 个点，位于 1 秒; 1 个在右边缘之外", "%1 个点，从 1 秒到 %1 秒; %1 个在右边缘之外"},
         {"ja", "点 1 個、1 秒; 右端の外に 1 個", "点 %1 個、1 秒から %1 秒まで; 右端の外に %1 個"},
+        {"ko", "점 1개, 1초; 오른쪽 가장자리 밖에 1개", "점 %1개, 1초부터 %1초까지; 오른쪽 가장자리 밖에 %1개"},
+        {"zh_TW", "1 個點，位於 1 秒; 1 個在右邊緣之外", "%1 個點，從 1 秒到 %1 秒; %1 個在右邊緣之外"},
         {"en", "1 dot, at 1 second; 1 beyond the right edge", "%1 dots, 1 to %1 seconds; %1 beyond the right edge"},
     };
     for (const auto& row : regular)
@@ -684,6 +696,10 @@ void TranslationsTest::qtsOwnTextsFollow_data() {
                         << "すべてを選択";
     QTest::newRow("ar") << "ar"
                         << "حدّد الكلّ";
+    QTest::newRow("ko") << "ko"
+                        << "모두 선택";
+    QTest::newRow("zh_TW") << "zh_TW"
+                           << "全部選擇";
 }
 
 void TranslationsTest::qtsOwnTextsFollow() {
