@@ -110,6 +110,9 @@ const Same kSame[] = {
     {"ru", WindowId::frmAbout, "cmdOK (spoken)", "Russian buttons say OK, as Qt's own Russian buttons do"},
     {"ru", WindowId::frmthe2, "Label7", "a formula; Russian writes sin too"},
     {"tr", WindowId::frmthe2, "Label7", "a formula; Turkish writes sin too"},
+    {"id", WindowId::frmAbout, "cmdOK", "Indonesian buttons say OK, as Indonesian desktops do"},
+    {"id", WindowId::frmAbout, "cmdOK (spoken)", "Indonesian buttons say OK, as Indonesian desktops do"},
+    {"id", WindowId::frmthe2, "Label7", "a formula; Indonesian schools write sin too"},
 };
 // clang-format on
 
@@ -416,7 +419,7 @@ QStringList captionsThatDoNotFit(WindowId id, QWidget* form, QWidget* englishFor
     return problems;
 }
 
-const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar"};
+const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar", "id"};
 
 } // namespace
 
@@ -497,6 +500,8 @@ void TranslationsTest::languageFollowsTheDesktop_data() {
                               << "終了";
     QTest::newRow("Arabic of Egypt") << QStringList{"ar-EG"} << "ar"
                                      << "خروج";
+    QTest::newRow("Indonesian") << QStringList{"id-ID"} << "id"
+                                << "Keluar";
     QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "en"
                                            << "Exit";
     QTest::newRow("only languages it lacks") << QStringList{"sv-SE", "fi"} << "en"
@@ -599,6 +604,7 @@ void TranslationsTest::countsTakeTheLanguagesPluralForms_data() {
          "%1 nokta, 1 ile %1 saniye arası; %1 tanesi sağ kenarın ötesinde"},
         {"zh_CN", "1 个点，位于 1 秒; 1 个在右边缘之外", "%1 个点，从 1 秒到 %1 秒; %1 个在右边缘之外"},
         {"ja", "点 1 個、1 秒; 右端の外に 1 個", "点 %1 個、1 秒から %1 秒まで; 右端の外に %1 個"},
+        {"id", "1 titik, pada 1 detik; 1 di luar tepi kanan", "%1 titik, 1 sampai %1 detik; %1 di luar tepi kanan"},
         {"en", "1 dot, at 1 second; 1 beyond the right edge", "%1 dots, 1 to %1 seconds; %1 beyond the right edge"},
     };
     for (const auto& row : regular)
@@ -727,6 +733,7 @@ void TranslationsTest::numbersKeepThePoint_data() {
     QTest::newRow("pl") << "pl" << QLocale(QLocale::Polish, QLocale::Poland);
     QTest::newRow("ru") << "ru" << QLocale(QLocale::Russian, QLocale::Russia);
     QTest::newRow("tr") << "tr" << QLocale(QLocale::Turkish, QLocale::Turkey);
+    QTest::newRow("id") << "id" << QLocale(QLocale::Indonesian, QLocale::Indonesia);
     // Egypt writes Arabic-Indic digits and the Arabic decimal separator.
     QTest::newRow("ar") << "ar" << QLocale(QLocale::Arabic, QLocale::Egypt);
 }
