@@ -22,20 +22,20 @@ Tanpa opsi, program membuka jendelanya di desktop.</translation>
         <translation>Menampilkan bantuan ini, lalu keluar.</translation>
     </message>
     <message>
-        <source>Print the program's name and version and exit.</source>
+        <source>Print the program&apos;s name and version and exit.</source>
         <translation>Menampilkan nama dan versi program, lalu keluar.</translation>
     </message>
     <message>
-        <source>Start at a zoom of &lt;percent&gt;, taken to the nearest of 50, 67, 75, 90, 100, 110, 125, 150, 175, 200, 250 and 300, or with "fit" at the largest that shows both fields whole on the screen. Ctrl+Plus, Ctrl+Minus and Ctrl+0 change the zoom in every window.</source>
-        <translation>Memulai dengan zoom &lt;percent&gt;, dibulatkan ke nilai terdekat dari 50, 67, 75, 90, 100, 110, 125, 150, 175, 200, 250, dan 300, atau dengan "fit" pada zoom terbesar yang menampilkan kedua bidang secara utuh di layar. Ctrl+Plus, Ctrl+Minus, dan Ctrl+0 mengubah zoom di setiap jendela.</translation>
+        <source>Start at a zoom of &lt;percent&gt;, taken to the nearest of 50, 67, 75, 90, 100, 110, 125, 150, 175, 200, 250 and 300, or with &quot;fit&quot; at the largest that shows both fields whole on the screen. Ctrl+Plus, Ctrl+Minus and Ctrl+0 change the zoom in every window.</source>
+        <translation>Memulai dengan zoom &lt;percent&gt;, dibulatkan ke nilai terdekat dari 50, 67, 75, 90, 100, 110, 125, 150, 175, 200, 250, dan 300, atau dengan &quot;fit&quot; pada zoom terbesar yang menampilkan kedua bidang secara utuh di layar. Ctrl+Plus, Ctrl+Minus, dan Ctrl+0 mengubah zoom di setiap jendela.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
-        <translation>Argumen tak terduga '%1'.</translation>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumen tak terduga &apos;%1&apos;.</translation>
     </message>
     <message>
-        <source>The zoom '%1' is neither a percentage nor "fit".</source>
-        <translation>Zoom '%1' bukan persentase dan bukan pula "fit".</translation>
+        <source>The zoom &apos;%1&apos; is neither a percentage nor &quot;fit&quot;.</source>
+        <translation>Zoom &apos;%1&apos; bukan persentase dan bukan pula &quot;fit&quot;.</translation>
     </message>
     <message>
         <source>there is no display to show the windows on: set DISPLAY for X11 or WAYLAND_DISPLAY for Wayland, or choose another Qt platform with QT_QPA_PLATFORM.</source>
@@ -50,7 +50,7 @@ Tanpa opsi, program membuka jendelanya di desktop.</translation>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>"RTL" for a language written from right to left (Arabic), "LTR" for every other.</extracomment>
+        <extracomment>&quot;RTL&quot; for a language written from right to left (Arabic), &quot;LTR&quot; for every other.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -526,7 +526,7 @@ Tanpa opsi, program membuka jendelanya di desktop.</translation>
     </message>
     <message>
         <source>y = 1/2 gt</source>
-        <extracomment>A formula: keep its width, since a raised "2" stands where it ends.</extracomment>
+        <extracomment>A formula: keep its width, since a raised &quot;2&quot; stands where it ends.</extracomment>
         <translation>y = 1/2 gt</translation>
     </message>
     <message>
@@ -535,7 +535,7 @@ Tanpa opsi, program membuka jendelanya di desktop.</translation>
     </message>
     <message>
         <source>g = 9.8 m/sec</source>
-        <extracomment>A formula: keep its width, since a raised "2" stands where it ends.</extracomment>
+        <extracomment>A formula: keep its width, since a raised &quot;2&quot; stands where it ends.</extracomment>
         <translation>g = 9.8 m/sec</translation>
     </message>
     <message>
@@ -583,7 +583,7 @@ Tanpa opsi, program membuka jendelanya di desktop.</translation>
     </message>
     <message>
         <source>y = (vsinA)t -1/2 gt</source>
-        <extracomment>A formula: keep its width, since a raised "2" stands where it ends.</extracomment>
+        <extracomment>A formula: keep its width, since a raised &quot;2&quot; stands where it ends.</extracomment>
         <translation>y = (vsinA)t -1/2 gt</translation>
     </message>
     <message>
@@ -596,7 +596,7 @@ Tanpa opsi, program membuka jendelanya di desktop.</translation>
     </message>
     <message>
         <source>g = 9.8 m/sec</source>
-        <extracomment>A formula: keep its width, since a raised "2" stands where it ends.</extracomment>
+        <extracomment>A formula: keep its width, since a raised &quot;2&quot; stands where it ends.</extracomment>
         <translation>g = 9.8 m/sec</translation>
     </message>
     <message>
@@ -620,7 +620,7 @@ Tanpa opsi, program membuka jendelanya di desktop.</translation>
     </message>
     <message numerus="yes">
         <source>%n dots, %1 to %2 seconds</source>
-        <extracomment>The count of dots has the language's plural forms; the times may have decimals.</extracomment>
+        <extracomment>The count of dots has the language&apos;s plural forms; the times may have decimals.</extracomment>
         <translation>
             <numerusform>%n titik, %1 sampai %2 detik</numerusform>
         </translation>
@@ -697,7 +697,7 @@ Tanpa opsi, program membuka jendelanya di desktop.</translation>
     <name>shell::MDIForm1</name>
     <message>
         <source>MDIForm1</source>
-        <extracomment>The main window's own name, in its title bar.</extracomment>
+        <extracomment>The main window&apos;s own name, in its title bar.</extracomment>
         <translation>MDIForm1</translation>
     </message>
     <message>
@@ -744,7 +744,7 @@ Tanpa opsi, program membuka jendelanya di desktop.</translation>
     </message>
     <message>
         <source>About %1</source>
-        <extracomment>%1 is the program's name.</extracomment>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
         <translation>Tentang %1</translation>
     </message>
 </context>
