@@ -112,6 +112,9 @@ const Same kSame[] = {
     {"tr", WindowId::frmthe2, "Label7", "a formula; Turkish writes sin too"},
     {"ko", WindowId::frmthe2, "Label7", "a formula; Korean schools write sin too"},
     {"zh_TW", WindowId::frmthe2, "Label7", "a formula; Taiwan's schools write sin too"},
+    {"id", WindowId::frmAbout, "cmdOK", "Indonesian buttons say OK, as Indonesian desktops do"},
+    {"id", WindowId::frmAbout, "cmdOK (spoken)", "Indonesian buttons say OK, as Indonesian desktops do"},
+    {"id", WindowId::frmthe2, "Label7", "a formula; Indonesian schools write sin too"},
 };
 // clang-format on
 
@@ -423,7 +426,7 @@ bool isRightToLeft(std::string_view language) {
     return language == "ar" || language == "ur" || language == "fa" || language == "he";
 }
 
-const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar", "ko", "zh_TW"};
+const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar", "ko", "zh_TW", "id"};
 
 } // namespace
 
@@ -533,6 +536,8 @@ void TranslationsTest::languageFollowsTheDesktop_data() {
                                      << "خروج";
     QTest::newRow("Korean") << QStringList{"ko-KR"} << "ko"
                             << "끝내기";
+    QTest::newRow("Indonesian") << QStringList{"id-ID"} << "id"
+                                << "Keluar";
     QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "en"
                                            << "Exit";
     QTest::newRow("only languages it lacks") << QStringList{"sv-SE", "fi"} << "en"
@@ -645,6 +650,7 @@ void TranslationsTest::countsTakeTheLanguagesPluralForms_data() {
         {"ja", "点 1 個、1 秒; 右端の外に 1 個", "点 %1 個、1 秒から %1 秒まで; 右端の外に %1 個"},
         {"ko", "점 1개, 1초; 오른쪽 가장자리 밖에 1개", "점 %1개, 1초부터 %1초까지; 오른쪽 가장자리 밖에 %1개"},
         {"zh_TW", "1 個點，位於 1 秒; 1 個在右邊緣之外", "%1 個點，從 1 秒到 %1 秒; %1 個在右邊緣之外"},
+        {"id", "1 titik, pada 1 detik; 1 di luar tepi kanan", "%1 titik, 1 sampai %1 detik; %1 di luar tepi kanan"},
         {"en", "1 dot, at 1 second; 1 beyond the right edge", "%1 dots, 1 to %1 seconds; %1 beyond the right edge"},
     };
     for (const auto& row : regular)
@@ -777,6 +783,7 @@ void TranslationsTest::numbersKeepThePoint_data() {
     QTest::newRow("pl") << "pl" << QLocale(QLocale::Polish, QLocale::Poland);
     QTest::newRow("ru") << "ru" << QLocale(QLocale::Russian, QLocale::Russia);
     QTest::newRow("tr") << "tr" << QLocale(QLocale::Turkish, QLocale::Turkey);
+    QTest::newRow("id") << "id" << QLocale(QLocale::Indonesian, QLocale::Indonesia);
     // Egypt writes Arabic-Indic digits and the Arabic decimal separator.
     QTest::newRow("ar") << "ar" << QLocale(QLocale::Arabic, QLocale::Egypt);
 }
