@@ -23,12 +23,14 @@ const QStringList kSansFaces = {QStringLiteral("Liberation Sans"), QStringLitera
 const QStringList kSerifFaces = {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")};
 
 // The faces of the scripts the design's faces do not write. Each comes from Debian's fonts on Linux
-// (fonts-noto-ui-core, fonts-noto-cjk); the Windows program brings the files named here in its
-// fonts/scripts folder and finds Korean and Traditional Chinese in Windows' own faces, named after
-// the Noto ones. The UI cuts of Noto keep their letters within a Latin line's height, so that a
-// caption keeps the box its English text has. Urdu is written in Naskh, not in Nastaliq: Nastaliq's
-// letters climb over each other and need more than twice a Latin line, more than any box of the
-// design gives. Hebrew needs none: Liberation Sans and Serif write it.
+// (fonts-noto-ui-core, fonts-wqy-microhei); the Windows program brings the files named here in its
+// fonts/scripts folder, and finds Korean and Chinese in Windows' own faces, named after the Debian
+// ones. The faces keep their letters within a Latin line's height, or little more, so that a caption
+// keeps the box its English text has: the UI cuts of Noto, and WenQuanYi for Korean and Chinese, not
+// Noto Sans CJK, whose lines are a fifth taller and overflow the design's two-line boxes (nor
+// NanumGothic, whose Hangul reaches under the line below in Field 2's equations). Urdu is written in
+// Naskh, not in Nastaliq: Nastaliq's letters climb over each other and need more than twice a Latin
+// line, more than any box of the design gives. Hebrew needs none: Liberation Sans and Serif write it.
 struct ScriptFace {
     const char* language;
     QStringList families;
@@ -53,12 +55,12 @@ const ScriptFace kScriptFaces[] = {
     {"fa",
      {QStringLiteral("Noto Sans Arabic UI")},
      {QStringLiteral("NotoSansArabicUI-Regular.ttf"), QStringLiteral("NotoSansArabicUI-Bold.ttf")}},
+    {"ko", {QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Malgun Gothic")}, {}},
+    {"zh_TW", {QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Microsoft JhengHei")}, {}},
     // Simplified Chinese and Japanese keep the face their captions were fitted in, wherever
-    // fonts-noto-cjk, which Korean and Traditional Chinese need, stands beside it.
+    // fonts-noto-cjk stands beside it (fontconfig prefers it under a Chinese or Japanese locale).
     {"zh_CN", {QStringLiteral("WenQuanYi Micro Hei")}, {}},
     {"ja", {QStringLiteral("WenQuanYi Micro Hei")}, {}},
-    {"ko", {QStringLiteral("Noto Sans CJK KR"), QStringLiteral("Malgun Gothic")}, {}},
-    {"zh_TW", {QStringLiteral("Noto Sans CJK TC"), QStringLiteral("Microsoft JhengHei")}, {}},
 };
 
 const ScriptFace* scriptFaceOf(const QString& language) {

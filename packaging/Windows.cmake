@@ -39,7 +39,8 @@ install(FILES /usr/share/doc/fonts-liberation2/copyright DESTINATION ${CMAKE_INS
 # The faces of the scripts Windows may lack (Wine has none of them): Noto's UI cuts of Devanagari,
 # Bengali, Tamil, Thai and Arabic, which the program loads from fonts/scripts only when their
 # language is in use (lab::useScriptFacesOf), under the same licence. Korean and Traditional Chinese
-# are drawn in Windows' own Malgun Gothic and Microsoft JhengHei: Noto's CJK faces would add 40 MB.
+# are drawn in Windows' own Malgun Gothic and Microsoft JhengHei, as Simplified Chinese and Japanese
+# are in Windows' own faces: WenQuanYi would add 5 MB.
 find_path(ARCWISE_NOTO_UI NotoSansDevanagariUI-Regular.ttf PATHS /usr/share/fonts/truetype/noto
   NO_CMAKE_FIND_ROOT_PATH REQUIRED NO_DEFAULT_PATH)
 foreach(face IN ITEMS SansDevanagariUI SansBengaliUI SansTamilUI SansThaiUI NaskhArabicUI SansArabicUI)
