@@ -110,6 +110,7 @@ const Same kSame[] = {
     {"ru", WindowId::frmAbout, "cmdOK (spoken)", "Russian buttons say OK, as Qt's own Russian buttons do"},
     {"ru", WindowId::frmthe2, "Label7", "a formula; Russian writes sin too"},
     {"tr", WindowId::frmthe2, "Label7", "a formula; Turkish writes sin too"},
+    {"hi", WindowId::frmthe2, "Label7", "a formula; Indian schools write sin too"},
 };
 // clang-format on
 
@@ -416,7 +417,7 @@ QStringList captionsThatDoNotFit(WindowId id, QWidget* form, QWidget* englishFor
     return problems;
 }
 
-const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar"};
+const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar", "hi"};
 
 } // namespace
 
@@ -497,6 +498,8 @@ void TranslationsTest::languageFollowsTheDesktop_data() {
                               << "終了";
     QTest::newRow("Arabic of Egypt") << QStringList{"ar-EG"} << "ar"
                                      << "خروج";
+    QTest::newRow("Hindi of India") << QStringList{"hi-IN"} << "hi"
+                                    << "बाहर निकलें";
     QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "en"
                                            << "Exit";
     QTest::newRow("only languages it lacks") << QStringList{"sv-SE", "fi"} << "en"
@@ -599,6 +602,7 @@ void TranslationsTest::countsTakeTheLanguagesPluralForms_data() {
          "%1 nokta, 1 ile %1 saniye arası; %1 tanesi sağ kenarın ötesinde"},
         {"zh_CN", "1 个点，位于 1 秒; 1 个在右边缘之外", "%1 个点，从 1 秒到 %1 秒; %1 个在右边缘之外"},
         {"ja", "点 1 個、1 秒; 右端の外に 1 個", "点 %1 個、1 秒から %1 秒まで; 右端の外に %1 個"},
+        {"hi", "1 बिंदु, 1 सेकंड पर; 1 दाएँ किनारे से बाहर", "%1 बिंदु, 1 से %1 सेकंड तक; %1 दाएँ किनारे से बाहर"},
         {"en", "1 dot, at 1 second; 1 beyond the right edge", "%1 dots, 1 to %1 seconds; %1 beyond the right edge"},
     };
     for (const auto& row : regular)
