@@ -115,6 +115,7 @@ const Same kSame[] = {
     {"id", WindowId::frmAbout, "cmdOK", "Indonesian buttons say OK, as Indonesian desktops do"},
     {"id", WindowId::frmAbout, "cmdOK (spoken)", "Indonesian buttons say OK, as Indonesian desktops do"},
     {"id", WindowId::frmthe2, "Label7", "a formula; Indonesian schools write sin too"},
+    {"hi", WindowId::frmthe2, "Label7", "a formula; Indian schools write sin too"},
 };
 // clang-format on
 
@@ -426,7 +427,7 @@ bool isRightToLeft(std::string_view language) {
     return language == "ar" || language == "ur" || language == "fa" || language == "he";
 }
 
-const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar", "ko", "zh_TW", "id"};
+const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar", "ko", "zh_TW", "id", "hi"};
 
 } // namespace
 
@@ -538,6 +539,8 @@ void TranslationsTest::languageFollowsTheDesktop_data() {
                             << "끝내기";
     QTest::newRow("Indonesian") << QStringList{"id-ID"} << "id"
                                 << "Keluar";
+    QTest::newRow("Hindi of India") << QStringList{"hi-IN"} << "hi"
+                                    << "बाहर निकलें";
     QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "en"
                                            << "Exit";
     QTest::newRow("only languages it lacks") << QStringList{"sv-SE", "fi"} << "en"
@@ -651,6 +654,7 @@ void TranslationsTest::countsTakeTheLanguagesPluralForms_data() {
         {"ko", "점 1개, 1초; 오른쪽 가장자리 밖에 1개", "점 %1개, 1초부터 %1초까지; 오른쪽 가장자리 밖에 %1개"},
         {"zh_TW", "1 個點，位於 1 秒; 1 個在右邊緣之外", "%1 個點，從 1 秒到 %1 秒; %1 個在右邊緣之外"},
         {"id", "1 titik, pada 1 detik; 1 di luar tepi kanan", "%1 titik, 1 sampai %1 detik; %1 di luar tepi kanan"},
+        {"hi", "1 बिंदु, 1 सेकंड पर; 1 दाएँ किनारे से बाहर", "%1 बिंदु, 1 से %1 सेकंड तक; %1 दाएँ किनारे से बाहर"},
         {"en", "1 dot, at 1 second; 1 beyond the right edge", "%1 dots, 1 to %1 seconds; %1 beyond the right edge"},
     };
     for (const auto& row : regular)
