@@ -113,6 +113,7 @@ const Same kSame[] = {
     {"id", WindowId::frmAbout, "cmdOK", "Indonesian buttons say OK, as Indonesian desktops do"},
     {"id", WindowId::frmAbout, "cmdOK (spoken)", "Indonesian buttons say OK, as Indonesian desktops do"},
     {"id", WindowId::frmthe2, "Label7", "a formula; Indonesian schools write sin too"},
+    {"vi", WindowId::frmthe2, "Label7", "a formula; Vietnamese schools write sin too"},
 };
 // clang-format on
 
@@ -419,7 +420,7 @@ QStringList captionsThatDoNotFit(WindowId id, QWidget* form, QWidget* englishFor
     return problems;
 }
 
-const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar", "id"};
+const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar", "id", "vi"};
 
 } // namespace
 
@@ -502,6 +503,8 @@ void TranslationsTest::languageFollowsTheDesktop_data() {
                                      << "خروج";
     QTest::newRow("Indonesian") << QStringList{"id-ID"} << "id"
                                 << "Keluar";
+    QTest::newRow("Vietnamese") << QStringList{"vi-VN"} << "vi"
+                                << "Thoát";
     QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "en"
                                            << "Exit";
     QTest::newRow("only languages it lacks") << QStringList{"sv-SE", "fi"} << "en"
@@ -605,6 +608,8 @@ void TranslationsTest::countsTakeTheLanguagesPluralForms_data() {
         {"zh_CN", "1 个点，位于 1 秒; 1 个在右边缘之外", "%1 个点，从 1 秒到 %1 秒; %1 个在右边缘之外"},
         {"ja", "点 1 個、1 秒; 右端の外に 1 個", "点 %1 個、1 秒から %1 秒まで; 右端の外に %1 個"},
         {"id", "1 titik, pada 1 detik; 1 di luar tepi kanan", "%1 titik, 1 sampai %1 detik; %1 di luar tepi kanan"},
+        {"vi", "1 điểm, tại 1 giây; 1 điểm nằm ngoài mép phải",
+         "%1 điểm, từ 1 đến %1 giây; %1 điểm nằm ngoài mép phải"},
         {"en", "1 dot, at 1 second; 1 beyond the right edge", "%1 dots, 1 to %1 seconds; %1 beyond the right edge"},
     };
     for (const auto& row : regular)
@@ -734,6 +739,7 @@ void TranslationsTest::numbersKeepThePoint_data() {
     QTest::newRow("ru") << "ru" << QLocale(QLocale::Russian, QLocale::Russia);
     QTest::newRow("tr") << "tr" << QLocale(QLocale::Turkish, QLocale::Turkey);
     QTest::newRow("id") << "id" << QLocale(QLocale::Indonesian, QLocale::Indonesia);
+    QTest::newRow("vi") << "vi" << QLocale(QLocale::Vietnamese, QLocale::Vietnam);
     // Egypt writes Arabic-Indic digits and the Arabic decimal separator.
     QTest::newRow("ar") << "ar" << QLocale(QLocale::Arabic, QLocale::Egypt);
 }
