@@ -116,6 +116,7 @@ const Same kSame[] = {
     {"id", WindowId::frmAbout, "cmdOK (spoken)", "Indonesian buttons say OK, as Indonesian desktops do"},
     {"id", WindowId::frmthe2, "Label7", "a formula; Indonesian schools write sin too"},
     {"hi", WindowId::frmthe2, "Label7", "a formula; Indian schools write sin too"},
+    {"vi", WindowId::frmthe2, "Label7", "a formula; Vietnamese schools write sin too"},
 };
 // clang-format on
 
@@ -427,7 +428,7 @@ bool isRightToLeft(std::string_view language) {
     return language == "ar" || language == "ur" || language == "fa" || language == "he";
 }
 
-const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar", "ko", "zh_TW", "id", "hi"};
+const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar", "ko", "zh_TW", "id", "hi", "vi"};
 
 } // namespace
 
@@ -541,6 +542,8 @@ void TranslationsTest::languageFollowsTheDesktop_data() {
                                 << "Keluar";
     QTest::newRow("Hindi of India") << QStringList{"hi-IN"} << "hi"
                                     << "बाहर निकलें";
+    QTest::newRow("Vietnamese") << QStringList{"vi-VN"} << "vi"
+                                << "Thoát";
     QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "en"
                                            << "Exit";
     QTest::newRow("only languages it lacks") << QStringList{"sv-SE", "fi"} << "en"
@@ -655,6 +658,8 @@ void TranslationsTest::countsTakeTheLanguagesPluralForms_data() {
         {"zh_TW", "1 個點，位於 1 秒; 1 個在右邊緣之外", "%1 個點，從 1 秒到 %1 秒; %1 個在右邊緣之外"},
         {"id", "1 titik, pada 1 detik; 1 di luar tepi kanan", "%1 titik, 1 sampai %1 detik; %1 di luar tepi kanan"},
         {"hi", "1 बिंदु, 1 सेकंड पर; 1 दाएँ किनारे से बाहर", "%1 बिंदु, 1 से %1 सेकंड तक; %1 दाएँ किनारे से बाहर"},
+        {"vi", "1 điểm, tại 1 giây; 1 điểm nằm ngoài mép phải",
+         "%1 điểm, từ 1 đến %1 giây; %1 điểm nằm ngoài mép phải"},
         {"en", "1 dot, at 1 second; 1 beyond the right edge", "%1 dots, 1 to %1 seconds; %1 beyond the right edge"},
     };
     for (const auto& row : regular)
@@ -788,6 +793,7 @@ void TranslationsTest::numbersKeepThePoint_data() {
     QTest::newRow("ru") << "ru" << QLocale(QLocale::Russian, QLocale::Russia);
     QTest::newRow("tr") << "tr" << QLocale(QLocale::Turkish, QLocale::Turkey);
     QTest::newRow("id") << "id" << QLocale(QLocale::Indonesian, QLocale::Indonesia);
+    QTest::newRow("vi") << "vi" << QLocale(QLocale::Vietnamese, QLocale::Vietnam);
     // Egypt writes Arabic-Indic digits and the Arabic decimal separator.
     QTest::newRow("ar") << "ar" << QLocale(QLocale::Arabic, QLocale::Egypt);
 }
