@@ -112,6 +112,9 @@ const Same kSame[] = {
     {"tr", WindowId::frmthe2, "Label7", "a formula; Turkish writes sin too"},
     {"ko", WindowId::frmthe2, "Label7", "a formula; Korean schools write sin too"},
     {"zh_TW", WindowId::frmthe2, "Label7", "a formula; Taiwan's schools write sin too"},
+    {"uk", WindowId::frmAbout, "cmdOK", "Ukrainian buttons say OK, as Qt's own Ukrainian buttons do"},
+    {"uk", WindowId::frmAbout, "cmdOK (spoken)", "Ukrainian buttons say OK, as Qt's own Ukrainian buttons do"},
+    {"uk", WindowId::frmthe2, "Label7", "a formula; Ukrainian writes sin too"},
 };
 // clang-format on
 
@@ -418,7 +421,7 @@ QStringList captionsThatDoNotFit(WindowId id, QWidget* form, QWidget* englishFor
     return problems;
 }
 
-const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar", "ko", "zh_TW"};
+const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar", "ko", "zh_TW", "uk"};
 
 } // namespace
 
@@ -508,6 +511,8 @@ void TranslationsTest::languageFollowsTheDesktop_data() {
                                      << "خروج";
     QTest::newRow("Korean") << QStringList{"ko-KR"} << "ko"
                             << "끝내기";
+    QTest::newRow("Ukrainian") << QStringList{"uk-UA"} << "uk"
+                               << "Вихід";
     QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "en"
                                            << "Exit";
     QTest::newRow("only languages it lacks") << QStringList{"sv-SE", "fi"} << "en"
@@ -559,8 +564,8 @@ void TranslationsTest::countsTakeTheLanguagesPluralForms_data() {
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("expected");
     // What a plot of `count` dots, at 1 to `count` seconds and all beyond the right edge, is said to
-    // hold. Polish: one (1), few (2-4, 22-24, not 12-14), many (the rest, 21 included). Russian: one
-    // (1, 21, not 11), few (2-4, 22-24, not 12-14), many. Arabic: one, two, few (3-10), many (11-99).
+    // hold. Polish: one (1), few (2-4, 22-24, not 12-14), many (the rest, 21 included). Russian and
+    // Ukrainian: one (1, 21, not 11), few (2-4, 22-24, not 12-14), many. Arabic: one, two, few (3-10), many (11-99).
     const struct {
         const char* language;
         int count;
@@ -578,6 +583,12 @@ void TranslationsTest::countsTakeTheLanguagesPluralForms_data() {
         {"ru", 12, "12 точек, от 1 до 12 с; 12 точек за правым краем"},
         {"ru", 21, "21 точка, от 1 до 21 с; 21 точка за правым краем"},
         {"ru", 22, "22 точки, от 1 до 22 с; 22 точки за правым краем"},
+        {"uk", 1, "Одна точка, 1 с; 1 точка за правим краєм"},
+        {"uk", 2, "2 точки, від 1 до 2 с; 2 точки за правим краєм"},
+        {"uk", 5, "5 точок, від 1 до 5 с; 5 точок за правим краєм"},
+        {"uk", 12, "12 точок, від 1 до 12 с; 12 точок за правим краєм"},
+        {"uk", 21, "21 точка, від 1 до 21 с; 21 точка за правим краєм"},
+        {"uk", 22, "22 точки, від 1 до 22 с; 22 точки за правим краєм"},
         {"ar", 1, "نقطة واحدة، عند 1 ث; نقطة واحدة خارج الحافة اليمنى"},
         {"ar", 2, "نقطتان، من 1 إلى 2 ث; نقطتان خارج الحافة اليمنى"},
         {"ar", 5, "5 نقاط، من 1 إلى 5 ث; 5 نقاط خارج الحافة اليمنى"},
@@ -667,6 +678,8 @@ void TranslationsTest::qtsOwnTextsFollow_data() {
                         << "모두 선택";
     QTest::newRow("zh_TW") << "zh_TW"
                            << "全部選擇";
+    QTest::newRow("uk") << "uk"
+                        << "Виділити все";
 }
 
 void TranslationsTest::qtsOwnTextsFollow() {
@@ -744,6 +757,7 @@ void TranslationsTest::numbersKeepThePoint_data() {
     QTest::newRow("pl") << "pl" << QLocale(QLocale::Polish, QLocale::Poland);
     QTest::newRow("ru") << "ru" << QLocale(QLocale::Russian, QLocale::Russia);
     QTest::newRow("tr") << "tr" << QLocale(QLocale::Turkish, QLocale::Turkey);
+    QTest::newRow("uk") << "uk" << QLocale(QLocale::Ukrainian, QLocale::Ukraine);
     // Egypt writes Arabic-Indic digits and the Arabic decimal separator.
     QTest::newRow("ar") << "ar" << QLocale(QLocale::Arabic, QLocale::Egypt);
 }
