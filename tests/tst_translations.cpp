@@ -421,7 +421,8 @@ QStringList captionsThatDoNotFit(WindowId id, QWidget* form, QWidget* englishFor
     return problems;
 }
 
-const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar", "ko", "zh_TW", "uk"};
+const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru",
+                                  "tr", "zh_CN", "ja", "ar", "ko", "zh_TW", "uk"};
 
 } // namespace
 
@@ -491,8 +492,8 @@ void TranslationsTest::languageFollowsTheDesktop_data() {
                                       << "退出";
     QTest::newRow("Chinese with its script named") << QStringList{"zh-Hans-CN"} << "zh_CN"
                                                    << "退出";
-    // Traditional characters are another written language: the Simplified file is not theirs, nor
-    // the Traditional file Singapore's or China's.
+    // Traditional characters are another written language: Taiwan, Hong Kong and Macao read the
+    // Traditional file, never the Simplified one; Singapore reads the Simplified file.
     QTest::newRow("Chinese of Taiwan") << QStringList{"zh-TW"} << "zh_TW"
                                        << "結束";
     QTest::newRow("Chinese of Taiwan with its script named") << QStringList{"zh-Hant-TW"} << "zh_TW"
@@ -565,7 +566,8 @@ void TranslationsTest::countsTakeTheLanguagesPluralForms_data() {
     QTest::addColumn<QString>("expected");
     // What a plot of `count` dots, at 1 to `count` seconds and all beyond the right edge, is said to
     // hold. Polish: one (1), few (2-4, 22-24, not 12-14), many (the rest, 21 included). Russian and
-    // Ukrainian: one (1, 21, not 11), few (2-4, 22-24, not 12-14), many. Arabic: one, two, few (3-10), many (11-99).
+    // Ukrainian: one (1, 21, not 11), few (2-4, 22-24, not 12-14), many. Arabic: one, two, few
+    // (3-10), many (11-99).
     const struct {
         const char* language;
         int count;
@@ -621,8 +623,10 @@ void TranslationsTest::countsTakeTheLanguagesPluralForms_data() {
          "%1 nokta, 1 ile %1 saniye arası; %1 tanesi sağ kenarın ötesinde"},
         {"zh_CN", "1 个点，位于 1 秒; 1 个在右边缘之外", "%1 个点，从 1 秒到 %1 秒; %1 个在右边缘之外"},
         {"ja", "点 1 個、1 秒; 右端の外に 1 個", "点 %1 個、1 秒から %1 秒まで; 右端の外に %1 個"},
-        {"ko", "점 1개, 1초; 오른쪽 가장자리 밖에 1개", "점 %1개, 1초부터 %1초까지; 오른쪽 가장자리 밖에 %1개"},
-        {"zh_TW", "1 個點，位於 1 秒; 1 個在右邊緣之外", "%1 個點，從 1 秒到 %1 秒; %1 個在右邊緣之外"},
+        {"ko", "점 1개, 1초; 오른쪽 가장자리 밖에 1개",
+         "점 %1개, 1초부터 %1초까지; 오른쪽 가장자리 밖에 %1개"},
+        {"zh_TW", "1 個點，位於 1 秒; 1 個在右邊緣之外",
+         "%1 個點，從 1 秒到 %1 秒; %1 個在右邊緣之外"},
         {"en", "1 dot, at 1 second; 1 beyond the right edge", "%1 dots, 1 to %1 seconds; %1 beyond the right edge"},
     };
     for (const auto& row : regular)
