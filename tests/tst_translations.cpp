@@ -117,6 +117,9 @@ const Same kSame[] = {
     {"id", WindowId::frmthe2, "Label7", "a formula; Indonesian schools write sin too"},
     {"hi", WindowId::frmthe2, "Label7", "a formula; Indian schools write sin too"},
     {"vi", WindowId::frmthe2, "Label7", "a formula; Vietnamese schools write sin too"},
+    {"uk", WindowId::frmAbout, "cmdOK", "Ukrainian buttons say OK, as Qt's own Ukrainian buttons do"},
+    {"uk", WindowId::frmAbout, "cmdOK (spoken)", "Ukrainian buttons say OK, as Qt's own Ukrainian buttons do"},
+    {"uk", WindowId::frmthe2, "Label7", "a formula; Ukrainian writes sin too"},
 };
 // clang-format on
 
@@ -429,6 +432,8 @@ bool isRightToLeft(std::string_view language) {
 }
 
 const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar", "ko", "zh_TW", "id", "hi", "vi"};
+const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru",
+                                  "tr", "zh_CN", "ja", "ar", "ko", "zh_TW", "uk"};
 
 } // namespace
 
@@ -498,8 +503,8 @@ void TranslationsTest::languageFollowsTheDesktop_data() {
                                       << "退出";
     QTest::newRow("Chinese with its script named") << QStringList{"zh-Hans-CN"} << "zh_CN"
                                                    << "退出";
-    // Traditional characters are another written language: the Simplified file is not theirs, nor
-    // the Traditional file Singapore's or China's.
+    // Traditional characters are another written language: Taiwan, Hong Kong and Macao read the
+    // Traditional file, never the Simplified one; Singapore reads the Simplified file.
     QTest::newRow("Chinese of Taiwan") << QStringList{"zh-TW"} << "zh_TW"
                                        << "結束";
     QTest::newRow("Chinese of Taiwan with its script named") << QStringList{"zh-Hant-TW"} << "zh_TW"
@@ -544,6 +549,8 @@ void TranslationsTest::languageFollowsTheDesktop_data() {
                                     << "बाहर निकलें";
     QTest::newRow("Vietnamese") << QStringList{"vi-VN"} << "vi"
                                 << "Thoát";
+    QTest::newRow("Ukrainian") << QStringList{"uk-UA"} << "uk"
+                               << "Вихід";
     QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "en"
                                            << "Exit";
     QTest::newRow("only languages it lacks") << QStringList{"sv-SE", "fi"} << "en"
@@ -603,8 +610,9 @@ void TranslationsTest::countsTakeTheLanguagesPluralForms_data() {
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("expected");
     // What a plot of `count` dots, at 1 to `count` seconds and all beyond the right edge, is said to
-    // hold. Polish: one (1), few (2-4, 22-24, not 12-14), many (the rest, 21 included). Russian: one
-    // (1, 21, not 11), few (2-4, 22-24, not 12-14), many. Arabic: one, two, few (3-10), many (11-99).
+    // hold. Polish: one (1), few (2-4, 22-24, not 12-14), many (the rest, 21 included). Russian and
+    // Ukrainian: one (1, 21, not 11), few (2-4, 22-24, not 12-14), many. Arabic: one, two, few
+    // (3-10), many (11-99).
     const struct {
         const char* language;
         int count;
@@ -622,6 +630,12 @@ void TranslationsTest::countsTakeTheLanguagesPluralForms_data() {
         {"ru", 12, "12 точек, от 1 до 12 с; 12 точек за правым краем"},
         {"ru", 21, "21 точка, от 1 до 21 с; 21 точка за правым краем"},
         {"ru", 22, "22 точки, от 1 до 22 с; 22 точки за правым краем"},
+        {"uk", 1, "Одна точка, 1 с; 1 точка за правим краєм"},
+        {"uk", 2, "2 точки, від 1 до 2 с; 2 точки за правим краєм"},
+        {"uk", 5, "5 точок, від 1 до 5 с; 5 точок за правим краєм"},
+        {"uk", 12, "12 точок, від 1 до 12 с; 12 точок за правим краєм"},
+        {"uk", 21, "21 точка, від 1 до 21 с; 21 точка за правим краєм"},
+        {"uk", 22, "22 точки, від 1 до 22 с; 22 точки за правим краєм"},
         {"ar", 1, "نقطة واحدة، عند 1 ث; نقطة واحدة خارج الحافة اليمنى"},
         {"ar", 2, "نقطتان، من 1 إلى 2 ث; نقطتان خارج الحافة اليمنى"},
         {"ar", 5, "5 نقاط، من 1 إلى 5 ث; 5 نقاط خارج الحافة اليمنى"},
@@ -660,6 +674,10 @@ void TranslationsTest::countsTakeTheLanguagesPluralForms_data() {
         {"hi", "1 बिंदु, 1 सेकंड पर; 1 दाएँ किनारे से बाहर", "%1 बिंदु, 1 से %1 सेकंड तक; %1 दाएँ किनारे से बाहर"},
         {"vi", "1 điểm, tại 1 giây; 1 điểm nằm ngoài mép phải",
          "%1 điểm, từ 1 đến %1 giây; %1 điểm nằm ngoài mép phải"},
+        {"ko", "점 1개, 1초; 오른쪽 가장자리 밖에 1개",
+         "점 %1개, 1초부터 %1초까지; 오른쪽 가장자리 밖에 %1개"},
+        {"zh_TW", "1 個點，位於 1 秒; 1 個在右邊緣之外",
+         "%1 個點，從 1 秒到 %1 秒; %1 個在右邊緣之外"},
         {"en", "1 dot, at 1 second; 1 beyond the right edge", "%1 dots, 1 to %1 seconds; %1 beyond the right edge"},
     };
     for (const auto& row : regular)
@@ -715,6 +733,8 @@ void TranslationsTest::qtsOwnTextsFollow_data() {
                         << "모두 선택";
     QTest::newRow("zh_TW") << "zh_TW"
                            << "全部選擇";
+    QTest::newRow("uk") << "uk"
+                        << "Виділити все";
 }
 
 void TranslationsTest::qtsOwnTextsFollow() {
@@ -794,6 +814,7 @@ void TranslationsTest::numbersKeepThePoint_data() {
     QTest::newRow("tr") << "tr" << QLocale(QLocale::Turkish, QLocale::Turkey);
     QTest::newRow("id") << "id" << QLocale(QLocale::Indonesian, QLocale::Indonesia);
     QTest::newRow("vi") << "vi" << QLocale(QLocale::Vietnamese, QLocale::Vietnam);
+    QTest::newRow("uk") << "uk" << QLocale(QLocale::Ukrainian, QLocale::Ukraine);
     // Egypt writes Arabic-Indic digits and the Arabic decimal separator.
     QTest::newRow("ar") << "ar" << QLocale(QLocale::Arabic, QLocale::Egypt);
 }
