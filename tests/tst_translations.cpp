@@ -431,9 +431,8 @@ bool isRightToLeft(std::string_view language) {
     return language == "ar" || language == "ur" || language == "fa" || language == "he";
 }
 
-const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar", "ko", "zh_TW", "id", "hi", "vi"};
-const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru",
-                                  "tr", "zh_CN", "ja", "ar", "ko", "zh_TW", "uk"};
+const char* const kLanguages[] = {"de",    "es", "fr", "pt_BR", "it",    "nl", "pl", "ru", "tr",
+                                  "zh_CN", "ja", "ar", "ko",    "zh_TW", "id", "hi", "vi", "uk"};
 
 } // namespace
 
@@ -488,7 +487,7 @@ void TranslationsTest::languageFollowsTheDesktop_data() {
     QTest::newRow("Arabic of Saudi Arabia") << QStringList{"ar-SA"} << "ar"
                                             << "خروج";
     QTest::newRow("Chinese of Singapore, in simplified characters") << QStringList{"zh-SG"} << "zh_CN"
-                                                                   << "退出";
+                                                                    << "退出";
     QTest::newRow("Italian of Switzerland") << QStringList{"it-CH"} << "it"
                                             << "Esci";
     QTest::newRow("Dutch of Belgium") << QStringList{"nl-BE"} << "nl"
@@ -510,9 +509,9 @@ void TranslationsTest::languageFollowsTheDesktop_data() {
     QTest::newRow("Chinese of Taiwan with its script named") << QStringList{"zh-Hant-TW"} << "zh_TW"
                                                              << "結束";
     QTest::newRow("Chinese of Hong Kong, in traditional characters") << QStringList{"zh-HK"} << "zh_TW"
-                                                                    << "結束";
+                                                                     << "結束";
     QTest::newRow("Chinese of Macao, in traditional characters") << QStringList{"zh-MO"} << "zh_TW"
-                                                                << "結束";
+                                                                 << "結束";
     QTest::newRow("Chinese of Taiwan, then German") << QStringList{"zh-TW", "de"} << "zh_TW"
                                                     << "結束";
     QTest::newRow("Chinese of Singapore, then Taiwan") << QStringList{"zh-SG", "zh-TW"} << "zh_CN"
@@ -661,24 +660,27 @@ void TranslationsTest::countsTakeTheLanguagesPluralForms_data() {
          "%1 points, de 1 à %1 secondes; %1 au-delà du bord droit"},
         {"pt_BR", "1 ponto, a 1 segundo; 1 além da borda direita",
          "%1 pontos, de 1 a %1 segundos; %1 além da borda direita"},
-        {"it", "1 punto, a 1 secondo; 1 oltre il bordo destro", "%1 punti, da 1 a %1 secondi; %1 oltre il bordo destro"},
+        {"it", "1 punto, a 1 secondo; 1 oltre il bordo destro",
+         "%1 punti, da 1 a %1 secondi; %1 oltre il bordo destro"},
         {"nl", "1 punt, op 1 seconde; 1 voorbij de rechterrand",
          "%1 punten, van 1 tot %1 seconden; %1 voorbij de rechterrand"},
         {"tr", "1 nokta, 1 saniyede; 1 tanesi sağ kenarın ötesinde",
          "%1 nokta, 1 ile %1 saniye arası; %1 tanesi sağ kenarın ötesinde"},
         {"zh_CN", "1 个点，位于 1 秒; 1 个在右边缘之外", "%1 个点，从 1 秒到 %1 秒; %1 个在右边缘之外"},
         {"ja", "点 1 個、1 秒; 右端の外に 1 個", "点 %1 個、1 秒から %1 秒まで; 右端の外に %1 個"},
-        {"ko", "점 1개, 1초; 오른쪽 가장자리 밖에 1개", "점 %1개, 1초부터 %1초까지; 오른쪽 가장자리 밖에 %1개"},
+        {"ko", "점 1개, 1초; 오른쪽 가장자리 밖에 1개",
+         "점 %1개, 1초부터 %1초까지; 오른쪽 가장자리 밖에 %1개"},
         {"zh_TW", "1 個點，位於 1 秒; 1 個在右邊緣之外", "%1 個點，從 1 秒到 %1 秒; %1 個在右邊緣之外"},
-        {"id", "1 titik, pada 1 detik; 1 di luar tepi kanan", "%1 titik, 1 sampai %1 detik; %1 di luar tepi kanan"},
+        {"id", "1 titik, pada 1 detik; 1 di luar tepi kanan",
+         "%1 titik, 1 sampai %1 detik; %1 di luar tepi kanan"},
         {"hi", "1 बिंदु, 1 सेकंड पर; 1 दाएँ किनारे से बाहर", "%1 बिंदु, 1 से %1 सेकंड तक; %1 दाएँ किनारे से बाहर"},
         {"vi", "1 điểm, tại 1 giây; 1 điểm nằm ngoài mép phải",
          "%1 điểm, từ 1 đến %1 giây; %1 điểm nằm ngoài mép phải"},
         {"ko", "점 1개, 1초; 오른쪽 가장자리 밖에 1개",
          "점 %1개, 1초부터 %1초까지; 오른쪽 가장자리 밖에 %1개"},
-        {"zh_TW", "1 個點，位於 1 秒; 1 個在右邊緣之外",
-         "%1 個點，從 1 秒到 %1 秒; %1 個在右邊緣之外"},
-        {"en", "1 dot, at 1 second; 1 beyond the right edge", "%1 dots, 1 to %1 seconds; %1 beyond the right edge"},
+        {"zh_TW", "1 個點，位於 1 秒; 1 個在右邊緣之外", "%1 個點，從 1 秒到 %1 秒; %1 個在右邊緣之外"},
+        {"en", "1 dot, at 1 second; 1 beyond the right edge",
+         "%1 dots, 1 to %1 seconds; %1 beyond the right edge"},
     };
     for (const auto& row : regular)
         for (int count : {1, 2, 5, 12, 21, 22})
@@ -864,10 +866,12 @@ void TranslationsTest::rightToLeftKeepsTheLabsGeometry_data() {
     QTest::addColumn<QString>("startPlot");
     QTest::addColumn<QString>("crosshair"); // the red line the horizontal scroll bar moves
     for (const char* language : {"ar", "ur", "fa", "he"}) {
-        QTest::addRow("%s Field 1", language) << QString::fromLatin1(language) << WindowId::frmField << "cmdStart"
-                                              << "Line7";
-        QTest::addRow("%s Field 2", language) << QString::fromLatin1(language) << WindowId::frmField2 << "Command1"
-                                              << "Line2";
+        QTest::addRow("%s Field 1", language)
+            << QString::fromLatin1(language) << WindowId::frmField << "cmdStart"
+            << "Line7";
+        QTest::addRow("%s Field 2", language)
+            << QString::fromLatin1(language) << WindowId::frmField2 << "Command1"
+            << "Line2";
     }
 }
 
