@@ -111,6 +111,7 @@ const Same kSame[] = {
     {"ru", WindowId::frmthe2, "Label7", "a formula; Russian writes sin too"},
     {"tr", WindowId::frmthe2, "Label7", "a formula; Turkish writes sin too"},
     {"hi", WindowId::frmthe2, "Label7", "a formula; Indian schools write sin too"},
+    {"bn", WindowId::frmthe2, "Label7", "a formula; Bengali schools write sin too"},
 };
 // clang-format on
 
@@ -417,7 +418,7 @@ QStringList captionsThatDoNotFit(WindowId id, QWidget* form, QWidget* englishFor
     return problems;
 }
 
-const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar", "hi"};
+const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar", "hi", "bn"};
 
 } // namespace
 
@@ -500,6 +501,10 @@ void TranslationsTest::languageFollowsTheDesktop_data() {
                                      << "خروج";
     QTest::newRow("Hindi of India") << QStringList{"hi-IN"} << "hi"
                                     << "बाहर निकलें";
+    QTest::newRow("Bengali of Bangladesh") << QStringList{"bn-BD"} << "bn"
+                                           << "প্রস্থান";
+    QTest::newRow("Bengali of India") << QStringList{"bn-IN"} << "bn"
+                                      << "প্রস্থান";
     QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "en"
                                            << "Exit";
     QTest::newRow("only languages it lacks") << QStringList{"sv-SE", "fi"} << "en"
@@ -603,6 +608,7 @@ void TranslationsTest::countsTakeTheLanguagesPluralForms_data() {
         {"zh_CN", "1 个点，位于 1 秒; 1 个在右边缘之外", "%1 个点，从 1 秒到 %1 秒; %1 个在右边缘之外"},
         {"ja", "点 1 個、1 秒; 右端の外に 1 個", "点 %1 個、1 秒から %1 秒まで; 右端の外に %1 個"},
         {"hi", "1 बिंदु, 1 सेकंड पर; 1 दाएँ किनारे से बाहर", "%1 बिंदु, 1 से %1 सेकंड तक; %1 दाएँ किनारे से बाहर"},
+        {"bn", "1টি বিন্দু, 1 সেকেন্ডে; 1টি ডান প্রান্তের বাইরে", "%1টি বিন্দু, 1 থেকে %1 সেকেন্ড; %1টি ডান প্রান্তের বাইরে"},
         {"en", "1 dot, at 1 second; 1 beyond the right edge", "%1 dots, 1 to %1 seconds; %1 beyond the right edge"},
     };
     for (const auto& row : regular)
@@ -733,6 +739,8 @@ void TranslationsTest::numbersKeepThePoint_data() {
     QTest::newRow("tr") << "tr" << QLocale(QLocale::Turkish, QLocale::Turkey);
     // Egypt writes Arabic-Indic digits and the Arabic decimal separator.
     QTest::newRow("ar") << "ar" << QLocale(QLocale::Arabic, QLocale::Egypt);
+    // Bangladesh writes Bengali digits.
+    QTest::newRow("bn") << "bn" << QLocale(QLocale::Bengali, QLocale::Bangladesh);
 }
 
 // Field 2's time interval for its design values, as its box shows it after Start/Plot: 1/30 cut to
