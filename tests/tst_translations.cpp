@@ -120,6 +120,7 @@ const Same kSame[] = {
     {"uk", WindowId::frmAbout, "cmdOK", "Ukrainian buttons say OK, as Qt's own Ukrainian buttons do"},
     {"uk", WindowId::frmAbout, "cmdOK (spoken)", "Ukrainian buttons say OK, as Qt's own Ukrainian buttons do"},
     {"uk", WindowId::frmthe2, "Label7", "a formula; Ukrainian writes sin too"},
+    {"bn", WindowId::frmthe2, "Label7", "a formula; Bengali schools write sin too"},
 };
 // clang-format on
 
@@ -431,8 +432,7 @@ bool isRightToLeft(std::string_view language) {
     return language == "ar" || language == "ur" || language == "fa" || language == "he";
 }
 
-const char* const kLanguages[] = {"de",    "es", "fr", "pt_BR", "it",    "nl", "pl", "ru", "tr",
-                                  "zh_CN", "ja", "ar", "ko",    "zh_TW", "id", "hi", "vi", "uk"};
+const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar", "ko", "zh_TW", "id", "hi", "vi", "uk", "bn"};
 
 } // namespace
 
@@ -550,6 +550,10 @@ void TranslationsTest::languageFollowsTheDesktop_data() {
                                 << "Thoát";
     QTest::newRow("Ukrainian") << QStringList{"uk-UA"} << "uk"
                                << "Вихід";
+    QTest::newRow("Bengali of Bangladesh") << QStringList{"bn-BD"} << "bn"
+                                           << "প্রস্থান";
+    QTest::newRow("Bengali of India") << QStringList{"bn-IN"} << "bn"
+                                      << "প্রস্থান";
     QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "en"
                                            << "Exit";
     QTest::newRow("only languages it lacks") << QStringList{"sv-SE", "fi"} << "en"
@@ -681,6 +685,8 @@ void TranslationsTest::countsTakeTheLanguagesPluralForms_data() {
         {"zh_TW", "1 個點，位於 1 秒; 1 個在右邊緣之外", "%1 個點，從 1 秒到 %1 秒; %1 個在右邊緣之外"},
         {"en", "1 dot, at 1 second; 1 beyond the right edge",
          "%1 dots, 1 to %1 seconds; %1 beyond the right edge"},
+        {"bn", "1টি বিন্দু, 1 সেকেন্ডে; 1টি ডান প্রান্তের বাইরে", "%1টি বিন্দু, 1 থেকে %1 সেকেন্ড; %1টি ডান প্রান্তের বাইরে"},
+        {"en", "1 dot, at 1 second; 1 beyond the right edge", "%1 dots, 1 to %1 seconds; %1 beyond the right edge"},
     };
     for (const auto& row : regular)
         for (int count : {1, 2, 5, 12, 21, 22})
@@ -819,6 +825,8 @@ void TranslationsTest::numbersKeepThePoint_data() {
     QTest::newRow("uk") << "uk" << QLocale(QLocale::Ukrainian, QLocale::Ukraine);
     // Egypt writes Arabic-Indic digits and the Arabic decimal separator.
     QTest::newRow("ar") << "ar" << QLocale(QLocale::Arabic, QLocale::Egypt);
+    // Bangladesh writes Bengali digits.
+    QTest::newRow("bn") << "bn" << QLocale(QLocale::Bengali, QLocale::Bangladesh);
 }
 
 // Field 2's time interval for its design values, as its box shows it after Start/Plot: 1/30 cut to
