@@ -114,6 +114,7 @@ const Same kSame[] = {
     {"id", WindowId::frmAbout, "cmdOK (spoken)", "Indonesian buttons say OK, as Indonesian desktops do"},
     {"id", WindowId::frmthe2, "Label7", "a formula; Indonesian schools write sin too"},
     {"vi", WindowId::frmthe2, "Label7", "a formula; Vietnamese schools write sin too"},
+    {"th", WindowId::frmthe2, "Label7", "a formula; Thai schools write sin too"},
 };
 // clang-format on
 
@@ -420,7 +421,7 @@ QStringList captionsThatDoNotFit(WindowId id, QWidget* form, QWidget* englishFor
     return problems;
 }
 
-const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar", "id", "vi"};
+const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar", "id", "vi", "th"};
 
 } // namespace
 
@@ -505,6 +506,8 @@ void TranslationsTest::languageFollowsTheDesktop_data() {
                                 << "Keluar";
     QTest::newRow("Vietnamese") << QStringList{"vi-VN"} << "vi"
                                 << "Thoát";
+    QTest::newRow("Thai") << QStringList{"th-TH"} << "th"
+                          << "ออก";
     QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "en"
                                            << "Exit";
     QTest::newRow("only languages it lacks") << QStringList{"sv-SE", "fi"} << "en"
@@ -610,6 +613,7 @@ void TranslationsTest::countsTakeTheLanguagesPluralForms_data() {
         {"id", "1 titik, pada 1 detik; 1 di luar tepi kanan", "%1 titik, 1 sampai %1 detik; %1 di luar tepi kanan"},
         {"vi", "1 điểm, tại 1 giây; 1 điểm nằm ngoài mép phải",
          "%1 điểm, từ 1 đến %1 giây; %1 điểm nằm ngoài mép phải"},
+        {"th", "1 จุด ที่ 1 วินาที; 1 จุดเลยขอบขวา", "%1 จุด ตั้งแต่ 1 ถึง %1 วินาที; %1 จุดเลยขอบขวา"},
         {"en", "1 dot, at 1 second; 1 beyond the right edge", "%1 dots, 1 to %1 seconds; %1 beyond the right edge"},
     };
     for (const auto& row : regular)
