@@ -121,6 +121,7 @@ const Same kSame[] = {
     {"uk", WindowId::frmAbout, "cmdOK (spoken)", "Ukrainian buttons say OK, as Qt's own Ukrainian buttons do"},
     {"uk", WindowId::frmthe2, "Label7", "a formula; Ukrainian writes sin too"},
     {"bn", WindowId::frmthe2, "Label7", "a formula; Bengali schools write sin too"},
+    {"th", WindowId::frmthe2, "Label7", "a formula; Thai schools write sin too"},
 };
 // clang-format on
 
@@ -432,7 +433,7 @@ bool isRightToLeft(std::string_view language) {
     return language == "ar" || language == "ur" || language == "fa" || language == "he";
 }
 
-const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar", "ko", "zh_TW", "id", "hi", "vi", "uk", "bn"};
+const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar", "ko", "zh_TW", "id", "hi", "vi", "uk", "bn", "th"};
 
 } // namespace
 
@@ -554,6 +555,8 @@ void TranslationsTest::languageFollowsTheDesktop_data() {
                                            << "প্রস্থান";
     QTest::newRow("Bengali of India") << QStringList{"bn-IN"} << "bn"
                                       << "প্রস্থান";
+    QTest::newRow("Thai") << QStringList{"th-TH"} << "th"
+                          << "ออก";
     QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "en"
                                            << "Exit";
     QTest::newRow("only languages it lacks") << QStringList{"sv-SE", "fi"} << "en"
@@ -686,6 +689,7 @@ void TranslationsTest::countsTakeTheLanguagesPluralForms_data() {
         {"en", "1 dot, at 1 second; 1 beyond the right edge",
          "%1 dots, 1 to %1 seconds; %1 beyond the right edge"},
         {"bn", "1টি বিন্দু, 1 সেকেন্ডে; 1টি ডান প্রান্তের বাইরে", "%1টি বিন্দু, 1 থেকে %1 সেকেন্ড; %1টি ডান প্রান্তের বাইরে"},
+        {"th", "1 จุด ที่ 1 วินาที; 1 จุดเลยขอบขวา", "%1 จุด ตั้งแต่ 1 ถึง %1 วินาที; %1 จุดเลยขอบขวา"},
         {"en", "1 dot, at 1 second; 1 beyond the right edge", "%1 dots, 1 to %1 seconds; %1 beyond the right edge"},
     };
     for (const auto& row : regular)
