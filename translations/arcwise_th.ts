@@ -367,128 +367,128 @@ Without options it opens its windows on the desktop.</source>
     <name>instructions::frmHelp2</name>
     <message>
         <source>1. Field 1 represents a projectile fired in the horizontal position from the top of an elevation. Its motion in the horizontal direction is determined only by its horizontal velocity. Its  motion in the vertical direction is determined by the law of gravity. The combination of these two motions produce its trajectory.</source>
-        <translation>1. การทดลอง 1 แสดงวัตถุที่ถูกยิงออกไปในแนวราบจากยอดที่สูง การเคลื่อนที่ในแนวราบขึ้นอยู่กับความเร็วในแนวราบเท่านั้น ส่วนการเคลื่อนที่ในแนวดิ่งเป็นไปตามกฎแรงโน้มถ่วง การเคลื่อนที่ทั้งสองแนวรวมกันทำให้เกิดเส้นทางการเคลื่อนที่ของวัตถุ</translation>
+        <translation>1. การ​ทดลอง 1 แสดง​วัตถุ​ที่​ถูก​ยิง​ออก​ไป​ใน​แนว​ราบ​จาก​ยอด​ที่​สูง การ​เคลื่อนที่​ใน​แนว​ราบ​ขึ้น​อยู่​กับ​ความ​เร็ว​ใน​แนว​ราบ​เท่านั้น ส่วน​การ​เคลื่อนที่​ใน​แนว​ดิ่ง​เป็น​ไป​ตาม​กฎ​แรง​โน้ม​ถ่วง การ​เคลื่อนที่​ทั้ง​สอง​แนว​รวม​กัน​ทำให้​เกิด​เส้นทาง​การ​เคลื่อนที่​ของ​วัตถุ</translation>
     </message>
     <message>
         <source>2.Movememt of the horizontal and vertical red lines is controlled by the two slides. The position of the projectile is displayed. You can determine the accuracty of your measurement by clicking on the Answer button</source>
-        <translation>2. แถบเลื่อนทั้งสองใช้เลื่อนเส้นสีแดงแนวราบและแนวดิ่ง โปรแกรมจะแสดงตำแหน่งของวัตถุ ตรวจสอบความแม่นยำของการวัดได้โดยคลิกปุ่มคำตอบ</translation>
+        <translation>2. แถบ​เลื่อน​ทั้ง​สอง​ใช้​เลื่อน​เส้น​สี​แดง​แนว​ราบ​และ​แนว​ดิ่ง โปรแกรม​จะ​แสดง​ตำแหน่ง​ของ​วัตถุ ตรวจสอบ​ความ​แม่นยำ​ของ​การ​วัด​ได้​โดย​คลิก​ปุ่ม​คำ​ตอบ</translation>
     </message>
     <message>
         <source>3.The Start/Plot button is used to display the position of the projectile. You may plot the horizontal motion only, the vertical motion only, or the combination of the horizontal and vertical motions.</source>
-        <translation>3. ปุ่มวาดใช้แสดงตำแหน่งของวัตถุ เลือกวาดเฉพาะการเคลื่อนที่ในแนวราบ เฉพาะการเคลื่อนที่ในแนวดิ่ง หรือการเคลื่อนที่ทั้งสองแนวรวมกันก็ได้</translation>
+        <translation>3. ปุ่ม​วาด​ใช้​แสดง​ตำแหน่ง​ของ​วัตถุ เลือก​วาด​เฉพาะ​การ​เคลื่อนที่​ใน​แนว​ราบ เฉพาะ​การ​เคลื่อนที่​ใน​แนว​ดิ่ง หรือ​การ​เคลื่อนที่​ทั้ง​สอง​แนว​รวม​กัน​ก็​ได้</translation>
     </message>
     <message>
         <source>4. If the plot is erased while you are moving the red lines, it can be re-plotted using the Plot button. </source>
-        <translation>4. หากภาพถูกลบไประหว่างที่เลื่อนเส้นสีแดง วาดใหม่ได้ด้วยปุ่มวาด</translation>
+        <translation>4. หาก​ภาพ​ถูก​ลบ​ไป​ระหว่าง​ที่​เลื่อน​เส้น​สี​แดง วาด​ใหม่​ได้​ด้วย​ปุ่ม​วาด</translation>
     </message>
     <message>
         <source>5. Use the CLEAR button to clear the plot in preparation for a next plot. Use the Reset button to return to the original values of the instructional sample.</source>
-        <translation>5. ใช้ปุ่มล้างเพื่อลบภาพก่อนวาดครั้งต่อไป ใช้ปุ่มค่าเริ่มต้นเพื่อกลับไปใช้ค่าเดิมของตัวอย่าง</translation>
+        <translation>5. ใช้​ปุ่ม​ล้าง​เพื่อ​ลบ​ภาพ​ก่อน​วาด​ครั้ง​ต่อ​ไป ใช้​ปุ่ม​ค่า​เริ่มต้น​เพื่อ​กลับ​ไป​ใช้​ค่า​เดิม​ของ​ตัวอย่าง</translation>
     </message>
     <message>
         <source>6. To determine the exact  position Answer, use the interval option and plot the projectile. Enter the interval value in the Time Interval space and then click the Answer button to see the results.</source>
-        <translation>6. หากต้องการหาตำแหน่งที่แน่นอน ให้เลือกแสดงเวลาแล้ววาดการเคลื่อนที่ของวัตถุ ใส่ค่าเวลาลงในช่องช่วงเวลา แล้วคลิกปุ่มคำตอบเพื่อดูผล</translation>
+        <translation>6. หาก​ต้องการ​หา​ตำแหน่ง​ที่​แน่นอน ให้​เลือก​แสดง​เวลา​แล้ว​วาด​การ​เคลื่อนที่​ของ​วัตถุ ใส่​ค่า​เวลา​ลง​ใน​ช่อง​ช่วง​เวลา แล้ว​คลิก​ปุ่ม​คำ​ตอบ​เพื่อ​ดู​ผล</translation>
     </message>
     <message>
         <source>7. The floor position (black line) can be adjusted using the far right slide.</source>
-        <translation>7. ปรับระดับของพื้น (เส้นสีดำ) ได้ด้วยแถบเลื่อนที่อยู่ขวาสุด</translation>
+        <translation>7. ปรับ​ระดับ​ของ​พื้น (เส้น​สี​ดำ) ได้​ด้วย​แถบ​เลื่อน​ที่​อยู่​ขวา​สุด</translation>
     </message>
     <message>
         <source>Help 2 - Field 1 Information</source>
-        <translation>วิธีใช้ 2 - ข้อมูลการทดลอง 1</translation>
+        <translation>วิธี​ใช้ 2 - ข้อมูล​การ​ทดลอง 1</translation>
     </message>
 </context>
 <context>
     <name>instructions::frmHelp4</name>
     <message>
         <source>1. Click the New Problem button when you have mastered the use of the various tools on Field 1. This will give you a new projectile</source>
-        <translation>1. เมื่อใช้เครื่องมือได้คล่องแล้ว ให้คลิกปุ่มโจทย์ใหม่เพื่อรับวัตถุใหม่</translation>
+        <translation>1. เมื่อ​ใช้​เครื่องมือ​ได้​คล่อง​แล้ว ให้​คลิก​ปุ่ม​โจทย์​ใหม่​เพื่อ​รับ​วัตถุ​ใหม่</translation>
     </message>
     <message>
         <source>2. Adjust the time and Y-Magnifier so that the trajectory fills the whole field. Raise or lower the floor so that the last position of the projectile shows the projectile resting on the floor.</source>
-        <translation>2. ปรับเวลาและกำลังขยาย Y ให้เส้นทางการเคลื่อนที่เต็มพื้นที่ ยกหรือลดระดับพื้นจนตำแหน่งสุดท้ายของวัตถุอยู่บนพื้นพอดี</translation>
+        <translation>2. ปรับ​เวลา​และ​กำลัง​ขยาย Y ให้​เส้นทาง​การ​เคลื่อนที่​เต็ม​พื้นที่ ยก​หรือ​ลด​ระดับ​พื้น​จน​ตำแหน่ง​สุดท้าย​ของ​วัตถุ​อยู่​บน​พื้น​พอดี</translation>
     </message>
     <message>
         <source>3. Select one picture of the motion. Move the horizontal and vertical Red lines until they intersect the picture at the center.</source>
-        <translation>3. เลือกภาพวัตถุหนึ่งภาพ เลื่อนเส้นสีแดงทั้งสองจนตัดกันที่กึ่งกลางภาพนั้น</translation>
+        <translation>3. เลือก​ภาพ​วัตถุ​หนึ่ง​ภาพ เลื่อน​เส้น​สี​แดง​ทั้ง​สอง​จน​ตัด​กัน​ที่​กึ่งกลาง​ภาพ​นั้น</translation>
     </message>
     <message>
         <source>4. Determine the time interval and put that value in the Time Interval box.</source>
-        <translation>4. หาค่าเวลาแล้วใส่ค่านั้นลงในช่องช่วงเวลา</translation>
+        <translation>4. หา​ค่า​เวลา​แล้ว​ใส่​ค่า​นั้น​ลง​ใน​ช่อง​ช่วง​เวลา</translation>
     </message>
     <message>
         <source>5. Click the Answer button to see the exact location of the projectile for the selected time interval.</source>
-        <translation>5. คลิกปุ่มคำตอบเพื่อดูตำแหน่งที่แน่นอนของวัตถุในเวลาที่เลือก</translation>
+        <translation>5. คลิก​ปุ่ม​คำ​ตอบ​เพื่อ​ดู​ตำแหน่ง​ที่​แน่นอน​ของ​วัตถุ​ใน​เวลา​ที่​เลือก</translation>
     </message>
     <message>
         <source>Help Exercises</source>
-        <translation>วิธีใช้: แบบฝึกหัด</translation>
+        <translation>วิธี​ใช้: แบบฝึกหัด</translation>
     </message>
 </context>
 <context>
     <name>instructions::frmHelp5</name>
     <message>
         <source>1. Field 2 represents a projectile fired at an angle. Its motion in the horizontal direction is determined only by its horizontal velocity. Its motion in the vertical direction is determined by the law of gravity. The combination of these two motions produce its trajectory.</source>
-        <translation>1. การทดลอง 2 แสดงวัตถุที่ถูกยิงออกไปทำมุมกับแนวราบ การเคลื่อนที่ในแนวราบขึ้นอยู่กับความเร็วในแนวราบเท่านั้น ส่วนการเคลื่อนที่ในแนวดิ่งเป็นไปตามกฎแรงโน้มถ่วง การเคลื่อนที่ทั้งสองแนวรวมกันทำให้เกิดเส้นทางการเคลื่อนที่ของวัตถุ</translation>
+        <translation>1. การ​ทดลอง 2 แสดง​วัตถุ​ที่​ถูก​ยิง​ออก​ไป​ทำ​มุม​กับ​แนว​ราบ การ​เคลื่อนที่​ใน​แนว​ราบ​ขึ้น​อยู่​กับ​ความ​เร็ว​ใน​แนว​ราบ​เท่านั้น ส่วน​การ​เคลื่อนที่​ใน​แนว​ดิ่ง​เป็น​ไป​ตาม​กฎ​แรง​โน้ม​ถ่วง การ​เคลื่อนที่​ทั้ง​สอง​แนว​รวม​กัน​ทำให้​เกิด​เส้นทาง​การ​เคลื่อนที่​ของ​วัตถุ</translation>
     </message>
     <message>
         <source>2.Movememt of the horizontal and vertical red lines is controlled by the two slides. The position of the projectile is displayed. You can determine the accuracty of your measurement by clicking on the Answer button</source>
-        <translation>2. แถบเลื่อนทั้งสองใช้เลื่อนเส้นสีแดงแนวราบและแนวดิ่ง โปรแกรมจะแสดงตำแหน่งของวัตถุ ตรวจสอบความแม่นยำของการวัดได้โดยคลิกปุ่มคำตอบ</translation>
+        <translation>2. แถบ​เลื่อน​ทั้ง​สอง​ใช้​เลื่อน​เส้น​สี​แดง​แนว​ราบ​และ​แนว​ดิ่ง โปรแกรม​จะ​แสดง​ตำแหน่ง​ของ​วัตถุ ตรวจสอบ​ความ​แม่นยำ​ของ​การ​วัด​ได้​โดย​คลิก​ปุ่ม​คำ​ตอบ</translation>
     </message>
     <message>
         <source>3.The Start/Plot  button is used to display the position of the projectile. You may plot the horizontal motion only, the vertical motion only, or the combination of the horizontal and vertical motions.</source>
-        <translation>3. ปุ่มวาดใช้แสดงตำแหน่งของวัตถุ เลือกวาดเฉพาะการเคลื่อนที่ในแนวราบ เฉพาะการเคลื่อนที่ในแนวดิ่ง หรือการเคลื่อนที่ทั้งสองแนวรวมกันก็ได้</translation>
+        <translation>3. ปุ่ม​วาด​ใช้​แสดง​ตำแหน่ง​ของ​วัตถุ เลือก​วาด​เฉพาะ​การ​เคลื่อนที่​ใน​แนว​ราบ เฉพาะ​การ​เคลื่อนที่​ใน​แนว​ดิ่ง หรือ​การ​เคลื่อนที่​ทั้ง​สอง​แนว​รวม​กัน​ก็​ได้</translation>
     </message>
     <message>
         <source>4. If the graph is erased while you are moving the red lines, it can be re-plotted using the Start/Plot button. </source>
-        <translation>4. หากภาพถูกลบไประหว่างที่เลื่อนเส้นสีแดง วาดใหม่ได้ด้วยปุ่มวาด</translation>
+        <translation>4. หาก​ภาพ​ถูก​ลบ​ไป​ระหว่าง​ที่​เลื่อน​เส้น​สี​แดง วาด​ใหม่​ได้​ด้วย​ปุ่ม​วาด</translation>
     </message>
     <message>
         <source>5. Use the CLEAR button to clear the plot in preparation for a next plot. Use the Reset button to return to the original values of the sample.</source>
-        <translation>5. ใช้ปุ่มล้างเพื่อลบภาพก่อนวาดครั้งต่อไป ใช้ปุ่มค่าเริ่มต้นเพื่อกลับไปใช้ค่าเดิมของตัวอย่าง</translation>
+        <translation>5. ใช้​ปุ่ม​ล้าง​เพื่อ​ลบ​ภาพ​ก่อน​วาด​ครั้ง​ต่อ​ไป ใช้​ปุ่ม​ค่า​เริ่มต้น​เพื่อ​กลับ​ไป​ใช้​ค่า​เดิม​ของ​ตัวอย่าง</translation>
     </message>
     <message>
         <source>6. To determine the exact  position values, use the interval option and plot the projectile. Enter  the interval value in the Time Interval space and then click the Answer button to see the results.</source>
-        <translation>6. หากต้องการหาค่าตำแหน่งที่แน่นอน ให้เลือกป้ายกำกับแบบช่วงแล้ววาดการเคลื่อนที่ของวัตถุ ใส่หมายเลขช่วงลงในช่องช่วงเวลา แล้วคลิกปุ่มคำตอบเพื่อดูผล</translation>
+        <translation>6. หาก​ต้องการ​หา​ค่า​ตำแหน่ง​ที่​แน่นอน ให้​เลือก​ป้าย​กำกับ​แบบ​ช่วง​แล้ว​วาด​การ​เคลื่อนที่​ของ​วัตถุ ใส่​หมายเลข​ช่วง​ลง​ใน​ช่อง​ช่วง​เวลา แล้ว​คลิก​ปุ่ม​คำ​ตอบ​เพื่อ​ดู​ผล</translation>
     </message>
     <message>
         <source>7. The horizontal and vertical amplifiers can be used to adjust the position of the trajectory on the screen. </source>
-        <translation>7. ใช้กำลังขยายในแนวราบและแนวดิ่งปรับตำแหน่งของเส้นทางการเคลื่อนที่บนหน้าจอได้</translation>
+        <translation>7. ใช้​กำลัง​ขยาย​ใน​แนว​ราบ​และ​แนว​ดิ่ง​ปรับ​ตำแหน่ง​ของ​เส้นทาง​การ​เคลื่อนที่​บน​หน้า​จอ​ได้</translation>
     </message>
     <message>
         <source>Help5 - Field 2 Information</source>
-        <translation>วิธีใช้ 5 - ข้อมูลการทดลอง 2</translation>
+        <translation>วิธี​ใช้ 5 - ข้อมูล​การ​ทดลอง 2</translation>
     </message>
 </context>
 <context>
     <name>instructions::frmHelp6</name>
     <message>
         <source>1. Click the New Problem button when you have mastered the use of the various tools on Field 2. This will give you a new projectile</source>
-        <translation>1. เมื่อใช้เครื่องมือได้คล่องแล้ว ให้คลิกปุ่มโจทย์ใหม่เพื่อรับวัตถุใหม่</translation>
+        <translation>1. เมื่อ​ใช้​เครื่องมือ​ได้​คล่อง​แล้ว ให้​คลิก​ปุ่ม​โจทย์​ใหม่​เพื่อ​รับ​วัตถุ​ใหม่</translation>
     </message>
     <message>
         <source>2. Adjust the time  intervals and XY-Magnifier so that the trajectory fills the whole field. </source>
-        <translation>2. ปรับจำนวนช่วงเวลาและกำลังขยาย XY ให้เส้นทางการเคลื่อนที่เต็มพื้นที่</translation>
+        <translation>2. ปรับ​จำนวน​ช่วง​เวลา​และ​กำลัง​ขยาย XY ให้​เส้นทาง​การ​เคลื่อนที่​เต็ม​พื้นที่</translation>
     </message>
     <message>
         <source>3.Select a picture of the trajectory. Move the horizontal and vertical Red lines until they intersect the picture at the center</source>
-        <translation>3. เลือกภาพวัตถุหนึ่งภาพ เลื่อนเส้นสีแดงทั้งสองจนตัดกันที่กึ่งกลางภาพนั้น</translation>
+        <translation>3. เลือก​ภาพ​วัตถุ​หนึ่ง​ภาพ เลื่อน​เส้น​สี​แดง​ทั้ง​สอง​จน​ตัด​กัน​ที่​กึ่งกลาง​ภาพ​นั้น</translation>
     </message>
     <message>
         <source>4. Determine the time interval and enter that value in the Time Interval box.</source>
-        <translation>4. หาช่วงเวลาแล้วใส่ค่านั้นลงในช่องช่วงเวลา</translation>
+        <translation>4. หา​ช่วง​เวลา​แล้ว​ใส่​ค่า​นั้น​ลง​ใน​ช่อง​ช่วง​เวลา</translation>
     </message>
     <message>
         <source>5. Click the Answer button to see the exact location of the projectile for the selected time interval.</source>
-        <translation>5. คลิกปุ่มคำตอบเพื่อดูตำแหน่งที่แน่นอนของวัตถุในช่วงเวลาที่เลือก</translation>
+        <translation>5. คลิก​ปุ่ม​คำ​ตอบ​เพื่อ​ดู​ตำแหน่ง​ที่​แน่นอน​ของ​วัตถุ​ใน​ช่วง​เวลา​ที่​เลือก</translation>
     </message>
     <message>
         <source>Note: You may have to use decimal values such as 0.15 or 0.2 for the XY Magnifiers when the velocity values are very large.</source>
-        <translation>หมายเหตุ: เมื่อความเร็วมีค่ามาก อาจต้องใช้กำลังขยาย XY เป็นทศนิยม เช่น 0.15 หรือ 0.2</translation>
+        <translation>หมายเหตุ: เมื่อ​ความ​เร็ว​มี​ค่า​มาก อาจ​ต้อง​ใช้​กำลัง​ขยาย XY เป็น​ทศนิยม เช่น 0.15 หรือ 0.2</translation>
     </message>
     <message>
         <source>Help Exercises</source>
-        <translation>วิธีใช้: แบบฝึกหัด</translation>
+        <translation>วิธี​ใช้: แบบฝึกหัด</translation>
     </message>
 </context>
 <context>
@@ -502,7 +502,7 @@ Without options it opens its windows on the desktop.</source>
     <name>instructions::frmTheory1</name>
     <message>
         <source>1. The horizontal position of the projectile is determined by the horizontal velocity. The equation of motion is:  </source>
-        <translation>1. ตำแหน่งในแนวราบของวัตถุขึ้นอยู่กับความเร็วในแนวราบ สมการการเคลื่อนที่คือ</translation>
+        <translation>1. ตำแหน่ง​ใน​แนว​ราบ​ของ​วัตถุ​ขึ้น​อยู่​กับ​ความ​เร็ว​ใน​แนว​ราบ สมการ​การ​เคลื่อนที่​คือ</translation>
     </message>
     <message>
         <source>x = vt</source>
@@ -510,11 +510,11 @@ Without options it opens its windows on the desktop.</source>
     </message>
     <message>
         <source>x = the horizontal distance</source>
-        <translation>x = ระยะทางในแนวราบ</translation>
+        <translation>x = ระยะ​ทางใน​แนว​ราบ</translation>
     </message>
     <message>
         <source>v = the horizontal velocity</source>
-        <translation>v = ความเร็วในแนวราบ</translation>
+        <translation>v = ความ​เร็ว​ใน​แนว​ราบ</translation>
     </message>
     <message>
         <source>t = time</source>
@@ -522,7 +522,7 @@ Without options it opens its windows on the desktop.</source>
     </message>
     <message>
         <source>2. The vertical position of the projectile is determine by the vertical velocity. This in turn is determined soley by the force of gravity. The equation of motion is:</source>
-        <translation>2. ตำแหน่งในแนวดิ่งของวัตถุขึ้นอยู่กับความเร็วในแนวดิ่ง ซึ่งขึ้นอยู่กับแรงโน้มถ่วงเพียงอย่างเดียว สมการการเคลื่อนที่คือ</translation>
+        <translation>2. ตำแหน่ง​ใน​แนว​ดิ่ง​ของ​วัตถุ​ขึ้น​อยู่​กับ​ความ​เร็ว​ใน​แนว​ดิ่ง ซึ่ง​ขึ้น​อยู่​กับ​แรง​โน้ม​ถ่วง​เพียง​อย่าง​เดียว สมการ​การ​เคลื่อนที่​คือ</translation>
     </message>
     <message>
         <source>y = 1/2 gt</source>
@@ -531,7 +531,7 @@ Without options it opens its windows on the desktop.</source>
     </message>
     <message>
         <source>y = the vertical distance</source>
-        <translation>y = ระยะทางในแนวดิ่ง</translation>
+        <translation>y = ระยะ​ทางใน​แนว​ดิ่ง</translation>
     </message>
     <message>
         <source>g = 9.8 m/sec</source>
@@ -540,18 +540,18 @@ Without options it opens its windows on the desktop.</source>
     </message>
     <message>
         <source>3. The combination of these two motions produces the equation of the path of flight which is a parabolic function.</source>
-        <translation>3. การเคลื่อนที่ทั้งสองรวมกันให้สมการเส้นทางการเคลื่อนที่แบบพาราโบลา</translation>
+        <translation>3. การ​เคลื่อนที่​ทั้ง​สอง​รวม​กัน​ให้​สมการ​เส้นทาง​การ​เคลื่อนที่​แบบ​พาราโบลา</translation>
     </message>
     <message>
         <source>Projectile Euqations</source>
-        <translation>สมการการเคลื่อนที่</translation>
+        <translation>สมการ​การ​เคลื่อนที่</translation>
     </message>
 </context>
 <context>
     <name>instructions::frmthe2</name>
     <message>
         <source>1. The horizontal position of the projectile is determined by the horizontal velocity. The equation of motion is:  </source>
-        <translation>1. ตำแหน่งในแนวราบของวัตถุขึ้นอยู่กับความเร็วในแนวราบ สมการการเคลื่อนที่คือ</translation>
+        <translation>1. ตำแหน่ง​ใน​แนว​ราบ​ของ​วัตถุ​ขึ้น​อยู่​กับ​ความ​เร็ว​ใน​แนว​ราบ สมการ​การ​เคลื่อนที่​คือ</translation>
     </message>
     <message>
         <source>x = (vcosA)t</source>
@@ -559,19 +559,19 @@ Without options it opens its windows on the desktop.</source>
     </message>
     <message>
         <source>x = the horizontal distance</source>
-        <translation>x = ระยะทางในแนวราบ</translation>
+        <translation>x = ระยะ​ทางใน​แนว​ราบ</translation>
     </message>
     <message>
         <source>v = the velocity  at which the projectile is fired</source>
-        <translation>v = ความเร็วต้นที่ยิงวัตถุออกไป</translation>
+        <translation>v = ความ​เร็ว​ต้น​ที่​ยิง​วัตถุ​ออก​ไป</translation>
     </message>
     <message>
         <source>vcosA = the horizontal velocity</source>
-        <translation>vcosA = ความเร็วในแนวราบ</translation>
+        <translation>vcosA = ความ​เร็ว​ใน​แนว​ราบ</translation>
     </message>
     <message>
         <source>A = the initial angle of elevation of the projectile</source>
-        <translation>A = มุมเงยเริ่มต้นของการยิงวัตถุ</translation>
+        <translation>A = มุมเงย​เริ่มต้น​ของ​การ​ยิง​วัตถุ</translation>
     </message>
     <message>
         <source>t = time</source>
@@ -579,7 +579,7 @@ Without options it opens its windows on the desktop.</source>
     </message>
     <message>
         <source>2. The vertical position of the projectile is determine by the vertical velocity. This in turn is determined  by the initial vertical velocity and force of gravity. The equation of motion is:</source>
-        <translation>2. ตำแหน่งในแนวดิ่งของวัตถุขึ้นอยู่กับความเร็วในแนวดิ่ง ซึ่งขึ้นอยู่กับความเร็วต้นในแนวดิ่งและแรงโน้มถ่วง สมการการเคลื่อนที่คือ</translation>
+        <translation>2. ตำแหน่ง​ใน​แนว​ดิ่ง​ของ​วัตถุ​ขึ้น​อยู่​กับ​ความ​เร็ว​ใน​แนว​ดิ่ง ซึ่ง​ขึ้น​อยู่​กับ​ความ​เร็ว​ต้น​ใน​แนว​ดิ่ง​และ​แรง​โน้ม​ถ่วง สมการ​การ​เคลื่อนที่​คือ</translation>
     </message>
     <message>
         <source>y = (vsinA)t -1/2 gt</source>
@@ -588,11 +588,11 @@ Without options it opens its windows on the desktop.</source>
     </message>
     <message>
         <source>y = the vertical distance</source>
-        <translation>y = ระยะทางในแนวดิ่ง</translation>
+        <translation>y = ระยะ​ทางใน​แนว​ดิ่ง</translation>
     </message>
     <message>
         <source>vsinA = the initial vertical  velocity</source>
-        <translation>vsinA = ความเร็วต้นในแนวดิ่ง</translation>
+        <translation>vsinA = ความ​เร็ว​ต้น​ใน​แนว​ดิ่ง</translation>
     </message>
     <message>
         <source>g = 9.8 m/sec</source>
@@ -601,11 +601,11 @@ Without options it opens its windows on the desktop.</source>
     </message>
     <message>
         <source>3. The combination of these two motions produces the equation of the path of flight which is a parabolic function.</source>
-        <translation>3. การเคลื่อนที่ทั้งสองรวมกันให้สมการเส้นทางการเคลื่อนที่แบบพาราโบลา</translation>
+        <translation>3. การ​เคลื่อนที่​ทั้ง​สอง​รวม​กัน​ให้​สมการ​เส้นทาง​การ​เคลื่อนที่​แบบ​พาราโบลา</translation>
     </message>
     <message>
         <source>Projectile Equations</source>
-        <translation>สมการการเคลื่อนที่</translation>
+        <translation>สมการ​การ​เคลื่อนที่</translation>
     </message>
 </context>
 <context>
