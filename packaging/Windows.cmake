@@ -14,12 +14,15 @@ install(FILES ${runtime_dlls} DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES qt.conf DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # Qt's translations (Debian's qt6-translations-l10n) of the languages Arcwise speaks: the same list
-# as its own translations.
+# as its own translations, less those Qt has none of (Hindi, Thai, Swahili and others), whose
+# standard buttons stay in English as on Linux.
 find_path(ARCWISE_QT_TRANSLATIONS qtbase_de.qm PATHS /usr/share/qt6/translations NO_CMAKE_FIND_ROOT_PATH
   REQUIRED NO_DEFAULT_PATH)
 foreach(ts IN LISTS ARCWISE_TS_FILES)
   string(REGEX REPLACE "^.*arcwise_(.*)\\.ts$" "\\1" language "${ts}")
-  install(FILES "${ARCWISE_QT_TRANSLATIONS}/qtbase_${language}.qm" DESTINATION ${CMAKE_INSTALL_BINDIR}/translations)
+  if(EXISTS "${ARCWISE_QT_TRANSLATIONS}/qtbase_${language}.qm")
+    install(FILES "${ARCWISE_QT_TRANSLATIONS}/qtbase_${language}.qm" DESTINATION ${CMAKE_INSTALL_BINDIR}/translations)
+  endif()
 endforeach()
 
 # The faces the design's fonts are drawn with where Windows lacks them (Wine has neither "MS Sans
