@@ -110,6 +110,7 @@ const Same kSame[] = {
     {"ru", WindowId::frmAbout, "cmdOK (spoken)", "Russian buttons say OK, as Qt's own Russian buttons do"},
     {"ru", WindowId::frmthe2, "Label7", "a formula; Russian writes sin too"},
     {"tr", WindowId::frmthe2, "Label7", "a formula; Turkish writes sin too"},
+    {"ur", WindowId::frmthe2, "Label7", "a formula, written from the left in Latin letters as Pakistani schools write it"},
 };
 // clang-format on
 
@@ -416,7 +417,12 @@ QStringList captionsThatDoNotFit(WindowId id, QWidget* form, QWidget* englishFor
     return problems;
 }
 
-const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar"};
+// The languages written from right to left.
+bool isRightToLeft(std::string_view language) {
+    return language == "ar" || language == "ur" || language == "fa" || language == "he";
+}
+
+const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar", "ur"};
 
 } // namespace
 
@@ -497,6 +503,8 @@ void TranslationsTest::languageFollowsTheDesktop_data() {
                               << "終了";
     QTest::newRow("Arabic of Egypt") << QStringList{"ar-EG"} << "ar"
                                      << "خروج";
+    QTest::newRow("Urdu of Pakistan") << QStringList{"ur-PK"} << "ur"
+                                      << "باہر نکلیں";
     QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "en"
                                            << "Exit";
     QTest::newRow("only languages it lacks") << QStringList{"sv-SE", "fi"} << "en"
@@ -523,7 +531,7 @@ void TranslationsTest::directionComesWithOurOwnFile_data() {
     QTest::addColumn<Qt::LayoutDirection>("direction");
     for (const char* language : kLanguages)
         QTest::newRow(language) << QString::fromLatin1(language)
-                                << (language == std::string_view("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+                                << (isRightToLeft(language) ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 // With no translations of Qt's own to be found, as where they are not installed, the program's file
@@ -599,6 +607,7 @@ void TranslationsTest::countsTakeTheLanguagesPluralForms_data() {
          "%1 nokta, 1 ile %1 saniye arası; %1 tanesi sağ kenarın ötesinde"},
         {"zh_CN", "1 个点，位于 1 秒; 1 个在右边缘之外", "%1 个点，从 1 秒到 %1 秒; %1 个在右边缘之外"},
         {"ja", "点 1 個、1 秒; 右端の外に 1 個", "点 %1 個、1 秒から %1 秒まで; 右端の外に %1 個"},
+        {"ur", "1 نقطہ، 1 سیکنڈ پر; 1 دائیں کنارے سے باہر", "%1 نقطے، 1 سے %1 سیکنڈ تک; %1 دائیں کنارے سے باہر"},
         {"en", "1 dot, at 1 second; 1 beyond the right edge", "%1 dots, 1 to %1 seconds; %1 beyond the right edge"},
     };
     for (const auto& row : regular)
@@ -729,6 +738,8 @@ void TranslationsTest::numbersKeepThePoint_data() {
     QTest::newRow("tr") << "tr" << QLocale(QLocale::Turkish, QLocale::Turkey);
     // Egypt writes Arabic-Indic digits and the Arabic decimal separator.
     QTest::newRow("ar") << "ar" << QLocale(QLocale::Arabic, QLocale::Egypt);
+    // Urdu of India writes Extended Arabic-Indic digits.
+    QTest::newRow("ur") << "ur" << QLocale(QLocale::Urdu, QLocale::India);
 }
 
 // Field 2's time interval for its design values, as its box shows it after Start/Plot: 1/30 cut to
