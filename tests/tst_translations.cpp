@@ -122,6 +122,7 @@ const Same kSame[] = {
     {"uk", WindowId::frmthe2, "Label7", "a formula; Ukrainian writes sin too"},
     {"bn", WindowId::frmthe2, "Label7", "a formula; Bengali schools write sin too"},
     {"th", WindowId::frmthe2, "Label7", "a formula; Thai schools write sin too"},
+    {"ur", WindowId::frmthe2, "Label7", "a formula, written from the left in Latin letters as Pakistani schools write it"},
 };
 // clang-format on
 
@@ -433,7 +434,7 @@ bool isRightToLeft(std::string_view language) {
     return language == "ar" || language == "ur" || language == "fa" || language == "he";
 }
 
-const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar", "ko", "zh_TW", "id", "hi", "vi", "uk", "bn", "th"};
+const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar", "ko", "zh_TW", "id", "hi", "vi", "uk", "bn", "th", "ur"};
 
 } // namespace
 
@@ -557,6 +558,8 @@ void TranslationsTest::languageFollowsTheDesktop_data() {
                                       << "প্রস্থান";
     QTest::newRow("Thai") << QStringList{"th-TH"} << "th"
                           << "ออก";
+    QTest::newRow("Urdu of Pakistan") << QStringList{"ur-PK"} << "ur"
+                                      << "باہر نکلیں";
     QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "en"
                                            << "Exit";
     QTest::newRow("only languages it lacks") << QStringList{"sv-SE", "fi"} << "en"
@@ -690,6 +693,7 @@ void TranslationsTest::countsTakeTheLanguagesPluralForms_data() {
          "%1 dots, 1 to %1 seconds; %1 beyond the right edge"},
         {"bn", "1টি বিন্দু, 1 সেকেন্ডে; 1টি ডান প্রান্তের বাইরে", "%1টি বিন্দু, 1 থেকে %1 সেকেন্ড; %1টি ডান প্রান্তের বাইরে"},
         {"th", "1 จุด ที่ 1 วินาที; 1 จุดเลยขอบขวา", "%1 จุด ตั้งแต่ 1 ถึง %1 วินาที; %1 จุดเลยขอบขวา"},
+        {"ur", "1 نقطہ، 1 سیکنڈ پر; 1 دائیں کنارے سے باہر", "%1 نقطے، 1 سے %1 سیکنڈ تک; %1 دائیں کنارے سے باہر"},
         {"en", "1 dot, at 1 second; 1 beyond the right edge", "%1 dots, 1 to %1 seconds; %1 beyond the right edge"},
     };
     for (const auto& row : regular)
@@ -831,6 +835,8 @@ void TranslationsTest::numbersKeepThePoint_data() {
     QTest::newRow("ar") << "ar" << QLocale(QLocale::Arabic, QLocale::Egypt);
     // Bangladesh writes Bengali digits.
     QTest::newRow("bn") << "bn" << QLocale(QLocale::Bengali, QLocale::Bangladesh);
+    // Urdu of India writes Extended Arabic-Indic digits.
+    QTest::newRow("ur") << "ur" << QLocale(QLocale::Urdu, QLocale::India);
 }
 
 // Field 2's time interval for its design values, as its box shows it after Start/Plot: 1/30 cut to
