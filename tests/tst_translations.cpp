@@ -115,6 +115,7 @@ const Same kSame[] = {
     {"id", WindowId::frmthe2, "Label7", "a formula; Indonesian schools write sin too"},
     {"vi", WindowId::frmthe2, "Label7", "a formula; Vietnamese schools write sin too"},
     {"th", WindowId::frmthe2, "Label7", "a formula; Thai schools write sin too"},
+    {"sw", WindowId::frmthe2, "Label7", "a formula; Swahili schools write sin too"},
 };
 // clang-format on
 
@@ -421,7 +422,7 @@ QStringList captionsThatDoNotFit(WindowId id, QWidget* form, QWidget* englishFor
     return problems;
 }
 
-const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar", "id", "vi", "th"};
+const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar", "id", "vi", "th", "sw"};
 
 } // namespace
 
@@ -508,6 +509,8 @@ void TranslationsTest::languageFollowsTheDesktop_data() {
                                 << "Thoát";
     QTest::newRow("Thai") << QStringList{"th-TH"} << "th"
                           << "ออก";
+    QTest::newRow("Swahili of Kenya") << QStringList{"sw-KE"} << "sw"
+                                      << "Toka";
     QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "en"
                                            << "Exit";
     QTest::newRow("only languages it lacks") << QStringList{"sv-SE", "fi"} << "en"
@@ -614,6 +617,8 @@ void TranslationsTest::countsTakeTheLanguagesPluralForms_data() {
         {"vi", "1 điểm, tại 1 giây; 1 điểm nằm ngoài mép phải",
          "%1 điểm, từ 1 đến %1 giây; %1 điểm nằm ngoài mép phải"},
         {"th", "1 จุด ที่ 1 วินาที; 1 จุดเลยขอบขวา", "%1 จุด ตั้งแต่ 1 ถึง %1 วินาที; %1 จุดเลยขอบขวา"},
+        {"sw", "nukta 1, katika sekunde 1; 1 iko nje ya ukingo wa kulia",
+         "nukta %1, sekunde 1 hadi %1; %1 ziko nje ya ukingo wa kulia"},
         {"en", "1 dot, at 1 second; 1 beyond the right edge", "%1 dots, 1 to %1 seconds; %1 beyond the right edge"},
     };
     for (const auto& row : regular)
