@@ -150,11 +150,11 @@ Bila chaguo, hufungua madirisha yake kwenye eneo-kazi.</translation>
     </message>
     <message>
         <source>Horizontal distance line</source>
-        <translation>Mstari wa umbali mlalo</translation>
+        <translation>Mstari wa umbali wa mlalo</translation>
     </message>
     <message>
         <source>Vertical distance line</source>
-        <translation>Mstari wa umbali wima</translation>
+        <translation>Mstari wa umbali wa wima</translation>
     </message>
     <message>
         <source>Floor line</source>
@@ -323,11 +323,11 @@ Bila chaguo, hufungua madirisha yake kwenye eneo-kazi.</translation>
     </message>
     <message>
         <source>Horizontal crosshair position</source>
-        <translation>Nafasi mlalo ya msalaba</translation>
+        <translation>Nafasi ya mlalo ya msalaba</translation>
     </message>
     <message>
         <source>Vertical crosshair position</source>
-        <translation>Nafasi wima ya msalaba</translation>
+        <translation>Nafasi ya wima ya msalaba</translation>
     </message>
     <message>
         <source>Field2</source>
@@ -738,7 +738,7 @@ Bila chaguo, hufungua madirisha yake kwenye eneo-kazi.</translation>
     <name>shell::frmAbout</name>
     <message>
         <source>This program may be copied freely for teaching, but not sold.</source>
-        <translation>Programu hii inaweza kunakiliwa bila malipo kwa ajili ya kufundishia, lakini isiuzwe.</translation>
+        <translation>Programu hii inaweza kunakiliwa kwa uhuru kwa ajili ya kufundishia, lakini isiuzwe.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -769,7 +769,7 @@ Bila chaguo, hufungua madirisha yake kwenye eneo-kazi.</translation>
     </message>
     <message>
         <source>2. Select either the Demonstration or the Practice session.</source>
-        <translation>2. Chagua kipindi cha Maonyesho au cha Mazoezi.</translation>
+        <translation>2. Chagua sehemu ya Maonyesho au ya Mazoezi.</translation>
     </message>
     <message>
         <source>3. Other software is available at:  </source>
