@@ -123,6 +123,7 @@ const Same kSame[] = {
     {"bn", WindowId::frmthe2, "Label7", "a formula; Bengali schools write sin too"},
     {"th", WindowId::frmthe2, "Label7", "a formula; Thai schools write sin too"},
     {"ur", WindowId::frmthe2, "Label7", "a formula, written from the left in Latin letters as Pakistani schools write it"},
+    {"sw", WindowId::frmthe2, "Label7", "a formula; Swahili schools write sin too"},
 };
 // clang-format on
 
@@ -434,7 +435,7 @@ bool isRightToLeft(std::string_view language) {
     return language == "ar" || language == "ur" || language == "fa" || language == "he";
 }
 
-const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar", "ko", "zh_TW", "id", "hi", "vi", "uk", "bn", "th", "ur"};
+const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar", "ko", "zh_TW", "id", "hi", "vi", "uk", "bn", "th", "ur", "sw"};
 
 } // namespace
 
@@ -560,6 +561,8 @@ void TranslationsTest::languageFollowsTheDesktop_data() {
                           << "ออก";
     QTest::newRow("Urdu of Pakistan") << QStringList{"ur-PK"} << "ur"
                                       << "باہر نکلیں";
+    QTest::newRow("Swahili of Kenya") << QStringList{"sw-KE"} << "sw"
+                                      << "Toka";
     QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "en"
                                            << "Exit";
     QTest::newRow("only languages it lacks") << QStringList{"sv-SE", "fi"} << "en"
@@ -684,6 +687,8 @@ void TranslationsTest::countsTakeTheLanguagesPluralForms_data() {
         {"id", "1 titik, pada 1 detik; 1 di luar tepi kanan",
          "%1 titik, 1 sampai %1 detik; %1 di luar tepi kanan"},
         {"hi", "1 बिंदु, 1 सेकंड पर; 1 दाएँ किनारे से बाहर", "%1 बिंदु, 1 से %1 सेकंड तक; %1 दाएँ किनारे से बाहर"},
+        {"id", "1 titik, pada 1 detik; 1 di luar tepi kanan",
+         "%1 titik, 1 sampai %1 detik; %1 di luar tepi kanan"},
         {"vi", "1 điểm, tại 1 giây; 1 điểm nằm ngoài mép phải",
          "%1 điểm, từ 1 đến %1 giây; %1 điểm nằm ngoài mép phải"},
         {"ko", "점 1개, 1초; 오른쪽 가장자리 밖에 1개",
@@ -694,6 +699,8 @@ void TranslationsTest::countsTakeTheLanguagesPluralForms_data() {
         {"bn", "1টি বিন্দু, 1 সেকেন্ডে; 1টি ডান প্রান্তের বাইরে", "%1টি বিন্দু, 1 থেকে %1 সেকেন্ড; %1টি ডান প্রান্তের বাইরে"},
         {"th", "1 จุด ที่ 1 วินาที; 1 จุดเลยขอบขวา", "%1 จุด ตั้งแต่ 1 ถึง %1 วินาที; %1 จุดเลยขอบขวา"},
         {"ur", "1 نقطہ، 1 سیکنڈ پر; 1 دائیں کنارے سے باہر", "%1 نقطے، 1 سے %1 سیکنڈ تک; %1 دائیں کنارے سے باہر"},
+        {"sw", "nukta 1, katika sekunde 1; 1 iko nje ya ukingo wa kulia",
+         "nukta %1, sekunde 1 hadi %1; %1 ziko nje ya ukingo wa kulia"},
         {"en", "1 dot, at 1 second; 1 beyond the right edge", "%1 dots, 1 to %1 seconds; %1 beyond the right edge"},
     };
     for (const auto& row : regular)

@@ -449,7 +449,7 @@ Tanpa opsi, program membuka jendelanya di desktop.</translation>
     </message>
     <message>
         <source>6. To determine the exact  position values, use the interval option and plot the projectile. Enter  the interval value in the Time Interval space and then click the Answer button to see the results.</source>
-        <translation>6. Untuk mengetahui nilai posisi yang tepat, pilih tampilan dengan selang, lalu gambar lintasan peluru. Masukkan nomor selangnya ke kotak Selang Waktu, lalu klik tombol Hasil.</translation>
+        <translation>6. Untuk mengetahui nilai posisi yang tepat, pilih label Selang, lalu gambar lintasan peluru. Masukkan nomor selangnya ke kotak Selang Waktu, lalu klik tombol Hasil.</translation>
     </message>
     <message>
         <source>7. The horizontal and vertical amplifiers can be used to adjust the position of the trajectory on the screen. </source>

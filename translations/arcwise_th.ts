@@ -290,7 +290,7 @@ Without options it opens its windows on the desktop.</source>
     </message>
     <message>
         <source>Adjustments</source>
-        <translation>การปรับ</translation>
+        <translation>ปรับค่า</translation>
     </message>
     <message>
         <source>Angle(degrees)</source>

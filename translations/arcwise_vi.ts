@@ -367,7 +367,7 @@ Khi không có tùy chọn, chương trình mở các cửa sổ trên màn hìn
     <name>instructions::frmHelp2</name>
     <message>
         <source>1. Field 1 represents a projectile fired in the horizontal position from the top of an elevation. Its motion in the horizontal direction is determined only by its horizontal velocity. Its  motion in the vertical direction is determined by the law of gravity. The combination of these two motions produce its trajectory.</source>
-        <translation>1. Thí nghiệm 1 mô phỏng một vật được ném ngang từ đỉnh một điểm cao. Chuyển động theo phương ngang của vật chỉ do vận tốc theo phương ngang quyết định. Chuyển động theo phương thẳng đứng do trọng lực quyết định. Kết hợp hai chuyển động này cho ta quỹ đạo của vật.</translation>
+        <translation>1. Thí nghiệm 1 mô phỏng một vật được ném ngang từ một độ cao. Chuyển động theo phương ngang của vật chỉ do vận tốc theo phương ngang quyết định. Chuyển động theo phương thẳng đứng do trọng lực quyết định. Kết hợp hai chuyển động này cho ta quỹ đạo của vật.</translation>
     </message>
     <message>
         <source>2.Movememt of the horizontal and vertical red lines is controlled by the two slides. The position of the projectile is displayed. You can determine the accuracty of your measurement by clicking on the Answer button</source>
