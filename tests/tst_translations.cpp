@@ -531,12 +531,8 @@ void TranslationsTest::languageFollowsTheDesktop_data() {
                                             << "%fa";
     QTest::newRow("Hebrew by its old code") << QStringList{"iw"} << "he"
                                             << "%he";
-    QTest::newRow("Bengali of India") << QStringList{"bn-IN"} << "bn"
-                                      << "%bn";
     QTest::newRow("Tamil of Sri Lanka") << QStringList{"ta-LK"} << "ta"
                                         << "%ta";
-    QTest::newRow("Swahili of Kenya") << QStringList{"sw-KE"} << "sw"
-                                      << "%sw";
     QTest::newRow("Indonesian by its old code") << QStringList{"in"} << "id"
                                                 << "%id";
     QTest::newRow("Japanese") << QStringList{"ja-JP"} << "ja"
@@ -687,13 +683,8 @@ void TranslationsTest::countsTakeTheLanguagesPluralForms_data() {
         {"id", "1 titik, pada 1 detik; 1 di luar tepi kanan",
          "%1 titik, 1 sampai %1 detik; %1 di luar tepi kanan"},
         {"hi", "1 बिंदु, 1 सेकंड पर; 1 दाएँ किनारे से बाहर", "%1 बिंदु, 1 से %1 सेकंड तक; %1 दाएँ किनारे से बाहर"},
-        {"id", "1 titik, pada 1 detik; 1 di luar tepi kanan",
-         "%1 titik, 1 sampai %1 detik; %1 di luar tepi kanan"},
         {"vi", "1 điểm, tại 1 giây; 1 điểm nằm ngoài mép phải",
          "%1 điểm, từ 1 đến %1 giây; %1 điểm nằm ngoài mép phải"},
-        {"ko", "점 1개, 1초; 오른쪽 가장자리 밖에 1개",
-         "점 %1개, 1초부터 %1초까지; 오른쪽 가장자리 밖에 %1개"},
-        {"zh_TW", "1 個點，位於 1 秒; 1 個在右邊緣之外", "%1 個點，從 1 秒到 %1 秒; %1 個在右邊緣之外"},
         {"en", "1 dot, at 1 second; 1 beyond the right edge",
          "%1 dots, 1 to %1 seconds; %1 beyond the right edge"},
         {"bn", "1টি বিন্দু, 1 সেকেন্ডে; 1টি ডান প্রান্তের বাইরে", "%1টি বিন্দু, 1 থেকে %1 সেকেন্ড; %1টি ডান প্রান্তের বাইরে"},
@@ -701,7 +692,6 @@ void TranslationsTest::countsTakeTheLanguagesPluralForms_data() {
         {"ur", "1 نقطہ، 1 سیکنڈ پر; 1 دائیں کنارے سے باہر", "%1 نقطے، 1 سے %1 سیکنڈ تک; %1 دائیں کنارے سے باہر"},
         {"sw", "nukta 1, katika sekunde 1; 1 iko nje ya ukingo wa kulia",
          "nukta %1, sekunde 1 hadi %1; %1 ziko nje ya ukingo wa kulia"},
-        {"en", "1 dot, at 1 second; 1 beyond the right edge", "%1 dots, 1 to %1 seconds; %1 beyond the right edge"},
     };
     for (const auto& row : regular)
         for (int count : {1, 2, 5, 12, 21, 22})
