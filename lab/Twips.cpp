@@ -22,15 +22,19 @@ const QString kSerifDesign = QStringLiteral("Times New Roman");
 const QStringList kSansFaces = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
 const QStringList kSerifFaces = {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")};
 
-// The faces of the scripts the design's faces do not write. Each comes from Debian's fonts on Linux
-// (fonts-noto-ui-core, fonts-wqy-microhei); the Windows program brings the files named here in its
-// fonts/scripts folder, and finds Korean and Chinese in Windows' own faces, named after the Debian
-// ones. The faces keep their letters within a Latin line's height, or little more, so that a caption
-// keeps the box its English text has: the UI cuts of Noto, and WenQuanYi for Korean and Chinese, not
-// Noto Sans CJK, whose lines are a fifth taller and overflow the design's two-line boxes (nor
-// NanumGothic, whose Hangul reaches under the line below in Field 2's equations). Urdu is written in
-// Naskh, not in Nastaliq: Nastaliq's letters climb over each other and need more than twice a Latin
-// line, more than any box of the design gives. Hebrew needs none: Liberation Sans and Serif write it.
+// The faces of the scripts the design's faces do not write, each the one whose lines fit the
+// design's boxes best. Each comes from Debian's fonts on Linux (fonts-noto-core, fonts-noto-ui-core,
+// fonts-wqy-microhei); the Windows program brings the files named here in its fonts/scripts folder,
+// and finds Korean and Chinese in Windows' own faces, named after the Debian ones.
+// - Devanagari, Bengali and Tamil in Noto Sans, not in its UI cut: the UI cut's taller ascent makes
+//   a line a pixel higher, and Field 2's information and equations overflow their boxes.
+// - Thai and Arabic in the UI cuts. Urdu in Naskh, not in Nastaliq: Nastaliq's letters climb over
+//   each other and need more than twice a Latin line (28 pixels for an 11-pixel font, against 13),
+//   and eight of the eleven windows overflow; Naskh (15 pixels) fits.
+// - Korean and Chinese in WenQuanYi, not in Noto Sans CJK, whose lines are a fifth taller and
+//   overflow the two-line boxes, nor in NanumGothic, whose Hangul reaches under the line below in
+//   Field 2's equations.
+// - Hebrew needs none: Liberation Sans and Serif write it.
 struct ScriptFace {
     const char* language;
     QStringList families;
@@ -38,14 +42,14 @@ struct ScriptFace {
 };
 const ScriptFace kScriptFaces[] = {
     {"hi",
-     {QStringLiteral("Noto Sans Devanagari UI")},
-     {QStringLiteral("NotoSansDevanagariUI-Regular.ttf"), QStringLiteral("NotoSansDevanagariUI-Bold.ttf")}},
+     {QStringLiteral("Noto Sans Devanagari")},
+     {QStringLiteral("NotoSansDevanagari-Regular.ttf"), QStringLiteral("NotoSansDevanagari-Bold.ttf")}},
     {"bn",
-     {QStringLiteral("Noto Sans Bengali UI")},
-     {QStringLiteral("NotoSansBengaliUI-Regular.ttf"), QStringLiteral("NotoSansBengaliUI-Bold.ttf")}},
+     {QStringLiteral("Noto Sans Bengali")},
+     {QStringLiteral("NotoSansBengali-Regular.ttf"), QStringLiteral("NotoSansBengali-Bold.ttf")}},
     {"ta",
-     {QStringLiteral("Noto Sans Tamil UI")},
-     {QStringLiteral("NotoSansTamilUI-Regular.ttf"), QStringLiteral("NotoSansTamilUI-Bold.ttf")}},
+     {QStringLiteral("Noto Sans Tamil")},
+     {QStringLiteral("NotoSansTamil-Regular.ttf"), QStringLiteral("NotoSansTamil-Bold.ttf")}},
     {"th",
      {QStringLiteral("Noto Sans Thai UI")},
      {QStringLiteral("NotoSansThaiUI-Regular.ttf"), QStringLiteral("NotoSansThaiUI-Bold.ttf")}},

@@ -194,8 +194,8 @@ void ScriptsTest::theEnglishFontsTakeNoScriptFace() {
     {
         QCOMPARE(lab::FontSpec{}.toFont().families(),
                  (QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                              QStringLiteral("Noto Sans Devanagari UI")}));
-        QVERIFY(QApplication::font().families().contains(QStringLiteral("Noto Sans Devanagari UI")));
+                              QStringLiteral("Noto Sans Devanagari")}));
+        QVERIFY(QApplication::font().families().contains(QStringLiteral("Noto Sans Devanagari")));
     }
     lab::useScriptFacesOf(QStringLiteral("en"));
     QCOMPARE(lab::FontSpec{}.toFont().families(), design);
