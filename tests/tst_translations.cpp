@@ -435,7 +435,8 @@ bool isRightToLeft(std::string_view language) {
     return language == "ar" || language == "ur" || language == "fa" || language == "he";
 }
 
-const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar", "ko", "zh_TW", "id", "hi", "vi", "uk", "bn", "th", "ur", "sw"};
+const char* const kLanguages[] = {"de", "es", "fr",    "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja",
+                                  "ar", "ko", "zh_TW", "id",    "hi", "vi", "uk", "bn", "th", "ur",    "sw"};
 
 } // namespace
 
@@ -687,9 +688,11 @@ void TranslationsTest::countsTakeTheLanguagesPluralForms_data() {
          "%1 điểm, từ 1 đến %1 giây; %1 điểm nằm ngoài mép phải"},
         {"en", "1 dot, at 1 second; 1 beyond the right edge",
          "%1 dots, 1 to %1 seconds; %1 beyond the right edge"},
-        {"bn", "1টি বিন্দু, 1 সেকেন্ডে; 1টি ডান প্রান্তের বাইরে", "%1টি বিন্দু, 1 থেকে %1 সেকেন্ড; %1টি ডান প্রান্তের বাইরে"},
+        {"bn", "1টি বিন্দু, 1 সেকেন্ডে; 1টি ডান প্রান্তের বাইরে",
+         "%1টি বিন্দু, 1 থেকে %1 সেকেন্ড; %1টি ডান প্রান্তের বাইরে"},
         {"th", "1 จุด ที่ 1 วินาที; 1 จุดเลยขอบขวา", "%1 จุด ตั้งแต่ 1 ถึง %1 วินาที; %1 จุดเลยขอบขวา"},
-        {"ur", "1 نقطہ، 1 سیکنڈ پر; 1 دائیں کنارے سے باہر", "%1 نقطے، 1 سے %1 سیکنڈ تک; %1 دائیں کنارے سے باہر"},
+        {"ur", "1 نقطہ، 1 سیکنڈ پر; 1 دائیں کنارے سے باہر",
+         "%1 نقطے، 1 سے %1 سیکنڈ تک; %1 دائیں کنارے سے باہر"},
         {"sw", "nukta 1, katika sekunde 1; 1 iko nje ya ukingo wa kulia",
          "nukta %1, sekunde 1 hadi %1; %1 ziko nje ya ukingo wa kulia"},
     };
@@ -867,11 +870,18 @@ void TranslationsTest::numbersKeepThePoint() {
 }
 
 // Where a field's controls lie: every widget but the labels, whose boxes grow with their captions.
+// The plot's keyboard stop fills the surface, which fills what the frame leaves of its area: less
+// where the menu bar's font is taller, so only where it starts counts.
 QMap<QString, QRect> controlPlaces(QWidget* form) {
     QMap<QString, QRect> places;
-    for (const QWidget* w : form->findChildren<QWidget*>())
-        if (w->isVisibleTo(form) && !w->objectName().isEmpty() && !qobject_cast<const QLabel*>(w))
-            places.insert(w->objectName(), inWindow(w, form));
+    for (const QWidget* w : form->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(form) || w->objectName().isEmpty() || qobject_cast<const QLabel*>(w))
+            continue;
+        const bool fillsSurface = qobject_cast<const lab::Surface*>(w->parentWidget()) &&
+                                  w->geometry() == w->parentWidget()->rect();
+        places.insert(w->objectName(),
+                      fillsSurface ? QRect(inWindow(w, form).topLeft(), QSize()) : inWindow(w, form));
+    }
     return places;
 }
 
