@@ -112,6 +112,7 @@ const Same kSame[] = {
     {"tr", WindowId::frmthe2, "Label7", "a formula; Turkish writes sin too"},
     {"hi", WindowId::frmthe2, "Label7", "a formula; Indian schools write sin too"},
     {"bn", WindowId::frmthe2, "Label7", "a formula; Bengali schools write sin too"},
+    {"ta", WindowId::frmthe2, "Label7", "a formula; Tamil schools write sin too"},
 };
 // clang-format on
 
@@ -418,7 +419,7 @@ QStringList captionsThatDoNotFit(WindowId id, QWidget* form, QWidget* englishFor
     return problems;
 }
 
-const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar", "hi", "bn"};
+const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar", "hi", "bn", "ta"};
 
 } // namespace
 
@@ -505,6 +506,10 @@ void TranslationsTest::languageFollowsTheDesktop_data() {
                                            << "প্রস্থান";
     QTest::newRow("Bengali of India") << QStringList{"bn-IN"} << "bn"
                                       << "প্রস্থান";
+    QTest::newRow("Tamil of India") << QStringList{"ta-IN"} << "ta"
+                                    << "வெளியேறு";
+    QTest::newRow("Tamil of Sri Lanka") << QStringList{"ta-LK"} << "ta"
+                                        << "வெளியேறு";
     QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "en"
                                            << "Exit";
     QTest::newRow("only languages it lacks") << QStringList{"sv-SE", "fi"} << "en"
@@ -609,6 +614,8 @@ void TranslationsTest::countsTakeTheLanguagesPluralForms_data() {
         {"ja", "点 1 個、1 秒; 右端の外に 1 個", "点 %1 個、1 秒から %1 秒まで; 右端の外に %1 個"},
         {"hi", "1 बिंदु, 1 सेकंड पर; 1 दाएँ किनारे से बाहर", "%1 बिंदु, 1 से %1 सेकंड तक; %1 दाएँ किनारे से बाहर"},
         {"bn", "1টি বিন্দু, 1 সেকেন্ডে; 1টি ডান প্রান্তের বাইরে", "%1টি বিন্দু, 1 থেকে %1 সেকেন্ড; %1টি ডান প্রান্তের বাইরে"},
+        {"ta", "1 புள்ளி, 1 வினாடியில்; 1 வலது ஓரத்துக்கு அப்பால்",
+         "%1 புள்ளிகள், 1 முதல் %1 வினாடி வரை; %1 வலது ஓரத்துக்கு அப்பால்"},
         {"en", "1 dot, at 1 second; 1 beyond the right edge", "%1 dots, 1 to %1 seconds; %1 beyond the right edge"},
     };
     for (const auto& row : regular)
