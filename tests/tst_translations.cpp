@@ -419,7 +419,8 @@ QStringList captionsThatDoNotFit(WindowId id, QWidget* form, QWidget* englishFor
     return problems;
 }
 
-const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar", "hi", "bn", "ta"};
+const char* const kLanguages[] = {"de", "es",    "fr", "pt_BR", "it", "nl", "pl", "ru",
+                                  "tr", "zh_CN", "ja", "ar",    "hi", "bn", "ta"};
 
 } // namespace
 
@@ -613,7 +614,8 @@ void TranslationsTest::countsTakeTheLanguagesPluralForms_data() {
         {"zh_CN", "1 个点，位于 1 秒; 1 个在右边缘之外", "%1 个点，从 1 秒到 %1 秒; %1 个在右边缘之外"},
         {"ja", "点 1 個、1 秒; 右端の外に 1 個", "点 %1 個、1 秒から %1 秒まで; 右端の外に %1 個"},
         {"hi", "1 बिंदु, 1 सेकंड पर; 1 दाएँ किनारे से बाहर", "%1 बिंदु, 1 से %1 सेकंड तक; %1 दाएँ किनारे से बाहर"},
-        {"bn", "1টি বিন্দু, 1 সেকেন্ডে; 1টি ডান প্রান্তের বাইরে", "%1টি বিন্দু, 1 থেকে %1 সেকেন্ড; %1টি ডান প্রান্তের বাইরে"},
+        {"bn", "1টি বিন্দু, 1 সেকেন্ডে; 1টি ডান প্রান্তের বাইরে",
+         "%1টি বিন্দু, 1 থেকে %1 সেকেন্ড; %1টি ডান প্রান্তের বাইরে"},
         {"ta", "1 புள்ளி, 1 வினாடியில்; 1 வலது ஓரத்துக்கு அப்பால்",
          "%1 புள்ளிகள், 1 முதல் %1 வினாடி வரை; %1 வலது ஓரத்துக்கு அப்பால்"},
         {"en", "1 dot, at 1 second; 1 beyond the right edge", "%1 dots, 1 to %1 seconds; %1 beyond the right edge"},
