@@ -384,7 +384,7 @@ Without options it opens its windows on the desktop.</source>
     </message>
     <message>
         <source>5. Use the CLEAR button to clear the plot in preparation for a next plot. Use the Reset button to return to the original values of the instructional sample.</source>
-        <translation>5. அடுத்த வரைபடத்துக்கு முன் &quot;அழி&quot; பொத்தானால் அழிக்கவும்; தொடக்க மதிப்புகளுக்குத் திரும்ப &quot;மீட்டமை&quot;.</translation>
+        <translation>5. அடுத்த வரைபடத்துக்கு முன் &quot;அழி&quot; பொத்தானால் அழிக்கவும்; &quot;மீட்டமை&quot; தொடக்க மதிப்புகளைத் திருப்பும்.</translation>
     </message>
     <message>
         <source>6. To determine the exact  position Answer, use the interval option and plot the projectile. Enter the interval value in the Time Interval space and then click the Answer button to see the results.</source>
@@ -446,7 +446,7 @@ Without options it opens its windows on the desktop.</source>
     </message>
     <message>
         <source>5. Use the CLEAR button to clear the plot in preparation for a next plot. Use the Reset button to return to the original values of the sample.</source>
-        <translation>5. அடுத்த வரைபடத்துக்கு முன் &quot;அழி&quot; பொத்தானால் அழிக்கவும்; தொடக்க மதிப்புகளுக்குத் திரும்ப &quot;மீட்டமை&quot;.</translation>
+        <translation>5. அடுத்த வரைபடத்துக்கு முன் &quot;அழி&quot; பொத்தானால் அழிக்கவும்; &quot;மீட்டமை&quot; தொடக்க மதிப்புகளைத் திருப்பும்.</translation>
     </message>
     <message>
         <source>6. To determine the exact  position values, use the interval option and plot the projectile. Enter  the interval value in the Time Interval space and then click the Answer button to see the results.</source>
