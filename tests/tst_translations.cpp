@@ -124,6 +124,7 @@ const Same kSame[] = {
     {"th", WindowId::frmthe2, "Label7", "a formula; Thai schools write sin too"},
     {"ur", WindowId::frmthe2, "Label7", "a formula, written from the left in Latin letters as Pakistani schools write it"},
     {"sw", WindowId::frmthe2, "Label7", "a formula; Swahili schools write sin too"},
+    {"ta", WindowId::frmthe2, "Label7", "a formula; Tamil schools write sin too"},
 };
 // clang-format on
 
@@ -435,8 +436,7 @@ bool isRightToLeft(std::string_view language) {
     return language == "ar" || language == "ur" || language == "fa" || language == "he";
 }
 
-const char* const kLanguages[] = {"de", "es", "fr",    "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja",
-                                  "ar", "ko", "zh_TW", "id",    "hi", "vi", "uk", "bn", "th", "ur",    "sw"};
+const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar", "ko", "zh_TW", "id", "hi", "vi", "uk", "bn", "th", "ur", "sw", "ta"};
 
 } // namespace
 
@@ -560,6 +560,10 @@ void TranslationsTest::languageFollowsTheDesktop_data() {
                                       << "باہر نکلیں";
     QTest::newRow("Swahili of Kenya") << QStringList{"sw-KE"} << "sw"
                                       << "Toka";
+    QTest::newRow("Tamil of India") << QStringList{"ta-IN"} << "ta"
+                                    << "வெளியேறு";
+    QTest::newRow("Tamil of Sri Lanka") << QStringList{"ta-LK"} << "ta"
+                                        << "வெளியேறு";
     QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "en"
                                            << "Exit";
     QTest::newRow("only languages it lacks") << QStringList{"sv-SE", "fi"} << "en"
@@ -695,6 +699,11 @@ void TranslationsTest::countsTakeTheLanguagesPluralForms_data() {
          "%1 نقطے، 1 سے %1 سیکنڈ تک; %1 دائیں کنارے سے باہر"},
         {"sw", "nukta 1, katika sekunde 1; 1 iko nje ya ukingo wa kulia",
          "nukta %1, sekunde 1 hadi %1; %1 ziko nje ya ukingo wa kulia"},
+        {"bn", "1টি বিন্দু, 1 সেকেন্ডে; 1টি ডান প্রান্তের বাইরে",
+         "%1টি বিন্দু, 1 থেকে %1 সেকেন্ড; %1টি ডান প্রান্তের বাইরে"},
+        {"ta", "1 புள்ளி, 1 வினாடியில்; 1 வலது ஓரத்துக்கு அப்பால்",
+         "%1 புள்ளிகள், 1 முதல் %1 வினாடி வரை; %1 வலது ஓரத்துக்கு அப்பால்"},
+        {"en", "1 dot, at 1 second; 1 beyond the right edge", "%1 dots, 1 to %1 seconds; %1 beyond the right edge"},
     };
     for (const auto& row : regular)
         for (int count : {1, 2, 5, 12, 21, 22})

@@ -372,7 +372,7 @@ Without options it opens its windows on the desktop.</source>
     </message>
     <message>
         <source>2.Movememt of the horizontal and vertical red lines is controlled by the two slides. The position of the projectile is displayed. You can determine the accuracty of your measurement by clicking on the Answer button</source>
-        <translation>2. অনুভূমিক ও উল্লম্ব লাল রেখা দুটি দুটি স্লাইডার দিয়ে সরানো যায়। প্রাসের অবস্থান দেখানো হয়। &quot;উত্তর&quot; বোতামে ক্লিক করে তুমি তোমার পরিমাপ কতটা নির্ভুল তা যাচাই করতে পারো।</translation>
+        <translation>2. দুটি স্লাইডার দিয়ে অনুভূমিক ও উল্লম্ব লাল রেখা সরানো যায়। প্রাসের অবস্থান দেখানো হয়। &quot;উত্তর&quot; বোতামে ক্লিক করে তুমি তোমার পরিমাপ কতটা নির্ভুল তা যাচাই করতে পারো।</translation>
     </message>
     <message>
         <source>3.The Start/Plot button is used to display the position of the projectile. You may plot the horizontal motion only, the vertical motion only, or the combination of the horizontal and vertical motions.</source>
@@ -434,7 +434,7 @@ Without options it opens its windows on the desktop.</source>
     </message>
     <message>
         <source>2.Movememt of the horizontal and vertical red lines is controlled by the two slides. The position of the projectile is displayed. You can determine the accuracty of your measurement by clicking on the Answer button</source>
-        <translation>2. অনুভূমিক ও উল্লম্ব লাল রেখা দুটি দুটি স্লাইডার দিয়ে সরানো যায়। প্রাসের অবস্থান দেখানো হয়। &quot;উত্তর&quot; বোতামে ক্লিক করে তুমি তোমার পরিমাপ কতটা নির্ভুল তা যাচাই করতে পারো।</translation>
+        <translation>2. দুটি স্লাইডার দিয়ে অনুভূমিক ও উল্লম্ব লাল রেখা সরানো যায়। প্রাসের অবস্থান দেখানো হয়। &quot;উত্তর&quot; বোতামে ক্লিক করে তুমি তোমার পরিমাপ কতটা নির্ভুল তা যাচাই করতে পারো।</translation>
     </message>
     <message>
         <source>3.The Start/Plot  button is used to display the position of the projectile. You may plot the horizontal motion only, the vertical motion only, or the combination of the horizontal and vertical motions.</source>
