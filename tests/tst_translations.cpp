@@ -111,6 +111,7 @@ const Same kSame[] = {
     {"ru", WindowId::frmthe2, "Label7", "a formula; Russian writes sin too"},
     {"tr", WindowId::frmthe2, "Label7", "a formula; Turkish writes sin too"},
     {"ur", WindowId::frmthe2, "Label7", "a formula, written from the left in Latin letters as Pakistani schools write it"},
+    {"fa", WindowId::frmthe2, "Label7", "a formula, written from the left in Latin letters as Iranian schools write it"},
 };
 // clang-format on
 
@@ -422,7 +423,7 @@ bool isRightToLeft(std::string_view language) {
     return language == "ar" || language == "ur" || language == "fa" || language == "he";
 }
 
-const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar", "ur"};
+const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar", "ur", "fa"};
 
 } // namespace
 
@@ -505,6 +506,8 @@ void TranslationsTest::languageFollowsTheDesktop_data() {
                                      << "خروج";
     QTest::newRow("Urdu of Pakistan") << QStringList{"ur-PK"} << "ur"
                                       << "باہر نکلیں";
+    QTest::newRow("Persian of Iran") << QStringList{"fa-IR"} << "fa"
+                                     << "خروج";
     QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "en"
                                            << "Exit";
     QTest::newRow("only languages it lacks") << QStringList{"sv-SE", "fi"} << "en"
@@ -608,6 +611,7 @@ void TranslationsTest::countsTakeTheLanguagesPluralForms_data() {
         {"zh_CN", "1 个点，位于 1 秒; 1 个在右边缘之外", "%1 个点，从 1 秒到 %1 秒; %1 个在右边缘之外"},
         {"ja", "点 1 個、1 秒; 右端の外に 1 個", "点 %1 個、1 秒から %1 秒まで; 右端の外に %1 個"},
         {"ur", "1 نقطہ، 1 سیکنڈ پر; 1 دائیں کنارے سے باہر", "%1 نقطے، 1 سے %1 سیکنڈ تک; %1 دائیں کنارے سے باہر"},
+        {"fa", "1 نقطه، در 1 ثانیه; 1 بیرون از لبهٔ راست", "%1 نقطه، از 1 تا %1 ثانیه; %1 بیرون از لبهٔ راست"},
         {"en", "1 dot, at 1 second; 1 beyond the right edge", "%1 dots, 1 to %1 seconds; %1 beyond the right edge"},
     };
     for (const auto& row : regular)
@@ -659,6 +663,8 @@ void TranslationsTest::qtsOwnTextsFollow_data() {
                         << "すべてを選択";
     QTest::newRow("ar") << "ar"
                         << "حدّد الكلّ";
+    QTest::newRow("fa") << "fa"
+                        << "انتخاب همه";
 }
 
 void TranslationsTest::qtsOwnTextsFollow() {
@@ -740,6 +746,8 @@ void TranslationsTest::numbersKeepThePoint_data() {
     QTest::newRow("ar") << "ar" << QLocale(QLocale::Arabic, QLocale::Egypt);
     // Urdu of India writes Extended Arabic-Indic digits.
     QTest::newRow("ur") << "ur" << QLocale(QLocale::Urdu, QLocale::India);
+    // Iran writes Persian digits and the Arabic decimal separator.
+    QTest::newRow("fa") << "fa" << QLocale(QLocale::Persian, QLocale::Iran);
 }
 
 // Field 2's time interval for its design values, as its box shows it after Start/Plot: 1/30 cut to
