@@ -112,6 +112,7 @@ const Same kSame[] = {
     {"tr", WindowId::frmthe2, "Label7", "a formula; Turkish writes sin too"},
     {"ur", WindowId::frmthe2, "Label7", "a formula, written from the left in Latin letters as Pakistani schools write it"},
     {"fa", WindowId::frmthe2, "Label7", "a formula, written from the left in Latin letters as Iranian schools write it"},
+    {"he", WindowId::frmthe2, "Label7", "a formula, written from the left in Latin letters as Israeli schools write it"},
 };
 // clang-format on
 
@@ -423,7 +424,7 @@ bool isRightToLeft(std::string_view language) {
     return language == "ar" || language == "ur" || language == "fa" || language == "he";
 }
 
-const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar", "ur", "fa"};
+const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar", "ur", "fa", "he"};
 
 } // namespace
 
@@ -508,6 +509,8 @@ void TranslationsTest::languageFollowsTheDesktop_data() {
                                       << "باہر نکلیں";
     QTest::newRow("Persian of Iran") << QStringList{"fa-IR"} << "fa"
                                      << "خروج";
+    QTest::newRow("Hebrew of Israel") << QStringList{"he-IL"} << "he"
+                                      << "יציאה";
     QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "en"
                                            << "Exit";
     QTest::newRow("only languages it lacks") << QStringList{"sv-SE", "fi"} << "en"
@@ -612,6 +615,7 @@ void TranslationsTest::countsTakeTheLanguagesPluralForms_data() {
         {"ja", "点 1 個、1 秒; 右端の外に 1 個", "点 %1 個、1 秒から %1 秒まで; 右端の外に %1 個"},
         {"ur", "1 نقطہ، 1 سیکنڈ پر; 1 دائیں کنارے سے باہر", "%1 نقطے، 1 سے %1 سیکنڈ تک; %1 دائیں کنارے سے باہر"},
         {"fa", "1 نقطه، در 1 ثانیه; 1 بیرون از لبهٔ راست", "%1 نقطه، از 1 تا %1 ثانیه; %1 بیرون از لبهٔ راست"},
+        {"he", "נקודה אחת, אחרי שנייה אחת; אחת מעבר לקצה הימני", "%1 נקודות, מ־1 עד %1 שניות; %1 מעבר לקצה הימני"},
         {"en", "1 dot, at 1 second; 1 beyond the right edge", "%1 dots, 1 to %1 seconds; %1 beyond the right edge"},
     };
     for (const auto& row : regular)
@@ -665,6 +669,8 @@ void TranslationsTest::qtsOwnTextsFollow_data() {
                         << "حدّد الكلّ";
     QTest::newRow("fa") << "fa"
                         << "انتخاب همه";
+    QTest::newRow("he") << "he"
+                        << "בחר הכל";
 }
 
 void TranslationsTest::qtsOwnTextsFollow() {
