@@ -194,7 +194,7 @@ Without options it opens its windows on the desktop.</source>
     </message>
     <message>
         <source>no answers</source>
-        <translation>بی‌پاسخ</translation>
+        <translation>بدون پاسخ</translation>
     </message>
     <message>
         <source>%1 metres across, %2 metres down</source>
@@ -355,7 +355,7 @@ Without options it opens its windows on the desktop.</source>
     </message>
     <message>
         <source>no answers</source>
-        <translation>بی‌پاسخ</translation>
+        <translation>بدون پاسخ</translation>
     </message>
     <message>
         <source>%1 metres across, %2 metres up</source>
@@ -767,7 +767,7 @@ Without options it opens its windows on the desktop.</source>
     </message>
     <message>
         <source>3. Other software is available at:  </source>
-        <translation>3. نرم‌افزارهای دیگر در این نشانی است:</translation>
+        <translation>3. نرم‌افزارهای دیگر در این نشانی در دسترس است:</translation>
     </message>
     <message>
         <source>4. This program was designed by Pellmore</source>

@@ -777,7 +777,7 @@ Without options it opens its windows on the desktop.</source>
     </message>
     <message>
         <source>4. This program was designed by Pellmore</source>
-        <translation>4. את התוכנה תכננה Pellmore</translation>
+        <translation>4. התוכנה תוכננה על ידי Pellmore</translation>
     </message>
     <message>
         <source>5. Direct all questions to:</source>
