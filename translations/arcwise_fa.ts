@@ -767,7 +767,7 @@ Without options it opens its windows on the desktop.</source>
     </message>
     <message>
         <source>3. Other software is available at:  </source>
-        <translation>3. نرم‌افزارهای دیگر در این نشانی در دسترس است:</translation>
+        <translation>3. نرم‌افزارهای دیگر در این نشانی هست:</translation>
     </message>
     <message>
         <source>4. This program was designed by Pellmore</source>
