@@ -125,6 +125,8 @@ const Same kSame[] = {
     {"ur", WindowId::frmthe2, "Label7", "a formula, written from the left in Latin letters as Pakistani schools write it"},
     {"sw", WindowId::frmthe2, "Label7", "a formula; Swahili schools write sin too"},
     {"ta", WindowId::frmthe2, "Label7", "a formula; Tamil schools write sin too"},
+    {"fa", WindowId::frmthe2, "Label7", "a formula, written from the left in Latin letters as Iranian schools write it"},
+    {"he", WindowId::frmthe2, "Label7", "a formula, written from the left in Latin letters as Israeli schools write it"},
 };
 // clang-format on
 
@@ -436,7 +438,7 @@ bool isRightToLeft(std::string_view language) {
     return language == "ar" || language == "ur" || language == "fa" || language == "he";
 }
 
-const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar", "ko", "zh_TW", "id", "hi", "vi", "uk", "bn", "th", "ur", "sw", "ta"};
+const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar", "ko", "zh_TW", "id", "hi", "vi", "uk", "bn", "th", "ur", "sw", "ta", "fa", "he"};
 
 } // namespace
 
@@ -564,6 +566,10 @@ void TranslationsTest::languageFollowsTheDesktop_data() {
                                     << "வெளியேறு";
     QTest::newRow("Tamil of Sri Lanka") << QStringList{"ta-LK"} << "ta"
                                         << "வெளியேறு";
+    QTest::newRow("Persian of Iran") << QStringList{"fa-IR"} << "fa"
+                                     << "خروج";
+    QTest::newRow("Hebrew of Israel") << QStringList{"he-IL"} << "he"
+                                      << "יציאה";
     QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "en"
                                            << "Exit";
     QTest::newRow("only languages it lacks") << QStringList{"sv-SE", "fi"} << "en"
@@ -703,6 +709,9 @@ void TranslationsTest::countsTakeTheLanguagesPluralForms_data() {
          "%1টি বিন্দু, 1 থেকে %1 সেকেন্ড; %1টি ডান প্রান্তের বাইরে"},
         {"ta", "1 புள்ளி, 1 வினாடியில்; 1 வலது ஓரத்துக்கு அப்பால்",
          "%1 புள்ளிகள், 1 முதல் %1 வினாடி வரை; %1 வலது ஓரத்துக்கு அப்பால்"},
+        {"ur", "1 نقطہ، 1 سیکنڈ پر; 1 دائیں کنارے سے باہر", "%1 نقطے، 1 سے %1 سیکنڈ تک; %1 دائیں کنارے سے باہر"},
+        {"fa", "1 نقطه، در 1 ثانیه; 1 بیرون از لبهٔ راست", "%1 نقطه، از 1 تا %1 ثانیه; %1 بیرون از لبهٔ راست"},
+        {"he", "נקודה אחת, אחרי שנייה אחת; אחת מעבר לקצה הימני", "%1 נקודות, מ־1 עד %1 שניות; %1 מעבר לקצה הימני"},
         {"en", "1 dot, at 1 second; 1 beyond the right edge", "%1 dots, 1 to %1 seconds; %1 beyond the right edge"},
     };
     for (const auto& row : regular)
@@ -760,6 +769,10 @@ void TranslationsTest::qtsOwnTextsFollow_data() {
                            << "全部選擇";
     QTest::newRow("uk") << "uk"
                         << "Виділити все";
+    QTest::newRow("fa") << "fa"
+                        << "انتخاب همه";
+    QTest::newRow("he") << "he"
+                        << "בחר הכל";
 }
 
 void TranslationsTest::qtsOwnTextsFollow() {
@@ -846,6 +859,8 @@ void TranslationsTest::numbersKeepThePoint_data() {
     QTest::newRow("bn") << "bn" << QLocale(QLocale::Bengali, QLocale::Bangladesh);
     // Urdu of India writes Extended Arabic-Indic digits.
     QTest::newRow("ur") << "ur" << QLocale(QLocale::Urdu, QLocale::India);
+    // Iran writes Persian digits and the Arabic decimal separator.
+    QTest::newRow("fa") << "fa" << QLocale(QLocale::Persian, QLocale::Iran);
 }
 
 // Field 2's time interval for its design values, as its box shows it after Start/Plot: 1/30 cut to
