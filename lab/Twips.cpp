@@ -28,7 +28,9 @@ const QStringList kSerifFaces = {QStringLiteral("Liberation Serif"), QStringLite
 // and finds Korean and Chinese in Windows' own faces, named after the Debian ones.
 // - Devanagari, Bengali and Tamil in Noto Sans, not in its UI cut: the UI cut's taller ascent makes
 //   a line a pixel higher, and Field 2's information and equations overflow their boxes.
-// - Thai and Arabic in the UI cuts. Urdu in Naskh, not in Nastaliq: Nastaliq's letters climb over
+// - Thai, Urdu and Persian in the UI cuts of Noto; Persian in Naskh too, since Noto Sans Arabic
+//   UI's taller lines overflow both exercises windows (and DejaVu Sans lacks letters it writes,
+//   which another face would fill in). Urdu in Naskh, not in Nastaliq: Nastaliq's letters climb over
 //   each other and need more than twice a Latin line (28 pixels for an 11-pixel font, against 13),
 //   and eight of the eleven windows overflow; Naskh (15 pixels) fits.
 // - Korean and Chinese in WenQuanYi, not in Noto Sans CJK, whose lines are a fifth taller and
@@ -57,8 +59,8 @@ const ScriptFace kScriptFaces[] = {
      {QStringLiteral("Noto Naskh Arabic UI")},
      {QStringLiteral("NotoNaskhArabicUI-Regular.ttf"), QStringLiteral("NotoNaskhArabicUI-Bold.ttf")}},
     {"fa",
-     {QStringLiteral("Noto Sans Arabic UI")},
-     {QStringLiteral("NotoSansArabicUI-Regular.ttf"), QStringLiteral("NotoSansArabicUI-Bold.ttf")}},
+     {QStringLiteral("Noto Naskh Arabic UI")},
+     {QStringLiteral("NotoNaskhArabicUI-Regular.ttf"), QStringLiteral("NotoNaskhArabicUI-Bold.ttf")}},
     {"ko", {QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Malgun Gothic")}, {}},
     {"zh_TW", {QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Microsoft JhengHei")}, {}},
     // Simplified Chinese and Japanese keep the face their captions were fitted in, wherever

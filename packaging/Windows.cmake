@@ -40,13 +40,14 @@ install(FILES /usr/share/doc/fonts-liberation2/copyright DESTINATION ${CMAKE_INS
   RENAME LICENSE-Liberation.txt)
 
 # The faces of the scripts Windows may lack (Wine has none of them): Noto Sans Devanagari, Bengali
-# and Tamil, and Noto's UI cuts of Thai and Arabic, which the program loads from fonts/scripts only
-# when their language is in use (lab::useScriptFacesOf), under the same licence as Liberation.
-# Korean and Chinese are drawn in Windows' own Malgun Gothic and Microsoft JhengHei, as Simplified
-# Chinese and Japanese are in Windows' own faces: WenQuanYi would add 5 MB.
+# and Tamil, and Noto's UI cuts of Thai and of Naskh Arabic (Urdu and Persian), which the program
+# loads from fonts/scripts only when their language is in use (lab::useScriptFacesOf), under the
+# same licence as Liberation. Korean and Chinese are drawn in Windows' own Malgun Gothic and
+# Microsoft JhengHei, as Simplified Chinese and Japanese are in Windows' own faces: WenQuanYi would
+# add 5 MB.
 find_path(ARCWISE_NOTO NotoSansDevanagari-Regular.ttf PATHS /usr/share/fonts/truetype/noto
   NO_CMAKE_FIND_ROOT_PATH REQUIRED NO_DEFAULT_PATH)
-foreach(face IN ITEMS SansDevanagari SansBengali SansTamil SansThaiUI NaskhArabicUI SansArabicUI)
+foreach(face IN ITEMS SansDevanagari SansBengali SansTamil SansThaiUI NaskhArabicUI)
   foreach(style IN ITEMS Regular Bold)
     install(FILES "${ARCWISE_NOTO}/Noto${face}-${style}.ttf" DESTINATION ${CMAKE_INSTALL_BINDIR}/fonts/scripts)
   endforeach()

@@ -38,8 +38,13 @@ const WindowId kInstructionWindows[] = {WindowId::frmHelp2, WindowId::frmTheory1
 struct Language {
     explicit Language(const QString& code) {
         installed = lab::installTranslators(*QCoreApplication::instance(), {code});
+        fontsForgotten = testsupport::forgetMadeFonts();
     }
-    ~Language() { lab::removeTranslators(*QCoreApplication::instance()); }
+    ~Language() {
+        lab::removeTranslators(*QCoreApplication::instance());
+        testsupport::forgetMadeFonts();
+    }
+    bool fontsForgotten = false;
     QString installed;
 };
 
@@ -47,6 +52,9 @@ struct Caption {
     QString where;
     QString text;
     QFont font;
+    // The menu bar keeps the desktop's font, with the script's faces behind it: a desktop font that
+    // writes the script (DejaVu Sans writes Hebrew) draws it there.
+    bool desktopFont = false;
 };
 
 // Every caption a window shows, with the font it is drawn in: labels, buttons, frames, the labels
@@ -56,7 +64,7 @@ QList<Caption> captionsOf(shell::MDIForm1& frame, WindowId id) {
     QWidget* form = frame.form(id);
     for (const QAction* action : frame.menuBar()->actions())
         captions.append(
-            {QStringLiteral("menu ") + action->objectName(), action->text(), frame.menuBar()->font()});
+            {QStringLiteral("menu ") + action->objectName(), action->text(), frame.menuBar()->font(), true});
     for (QWidget* w : form->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(form))
             continue;
@@ -80,6 +88,7 @@ QList<Caption> captionsOf(shell::MDIForm1& frame, WindowId id) {
 struct Drawn {
     QStringList missing;
     QSet<QString> scriptFaces;
+    QSet<QString> where; // "<control> in <face>"
 };
 
 void draw(const Caption& caption, QChar::Script script, Drawn& drawn) {
@@ -98,8 +107,10 @@ void draw(const Caption& caption, QChar::Script script, Drawn& drawn) {
                                      .arg(caption.where)
                                      .arg(c.unicode(), 4, 16, QLatin1Char('0'))
                                      .arg(caption.text.left(40), run.rawFont().familyName());
-            else if (c.script() == script)
+            else if (c.script() == script && !caption.desktopFont)
                 drawn.scriptFaces.insert(run.rawFont().familyName());
+            if (c.script() == script && !caption.desktopFont)
+                drawn.where.insert(QStringLiteral("%1 in %2").arg(caption.where, run.rawFont().familyName()));
         }
     }
 }
@@ -158,6 +169,7 @@ void ScriptsTest::everyCaptionIsDrawnWithoutMissingGlyphs() {
     QVERIFY2(!face.isEmpty(), qPrintable(QStringLiteral("none of %1 is installed").arg(faces.join(u','))));
     const Language installed(language);
     QCOMPARE(installed.installed, language);
+    QVERIFY(installed.fontsForgotten);
     Drawn drawn;
     for (WindowId id : kWindows) {
         testsupport::WholeProgram f;
@@ -169,8 +181,9 @@ void ScriptsTest::everyCaptionIsDrawnWithoutMissingGlyphs() {
     QVERIFY2(!drawn.scriptFaces.isEmpty(), "no letter of the language's script was drawn");
     for (const QString& family : drawn.scriptFaces)
         QVERIFY2(faces.contains(family, Qt::CaseInsensitive),
-                 qPrintable(QStringLiteral("the script is drawn in %1, not in %2")
-                                .arg(QStringList(drawn.scriptFaces.values()).join(u','), faces.join(u','))));
+                 qPrintable(QStringLiteral("the script is drawn in %1, not in %2:\n%3")
+                                .arg(QStringList(drawn.scriptFaces.values()).join(u','), faces.join(u','),
+                                     QStringList(drawn.where.values()).join(u'\n'))));
 }
 
 // The check itself: characters no face writes (two of the private use area) are found missing.

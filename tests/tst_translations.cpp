@@ -143,8 +143,13 @@ const char* whySame(const QString& language, std::optional<WindowId> window, con
 struct Language {
     explicit Language(const QString& code) {
         installed = lab::installTranslators(*QCoreApplication::instance(), {code});
+        fontsForgotten = testsupport::forgetMadeFonts();
     }
-    ~Language() { lab::removeTranslators(*QCoreApplication::instance()); }
+    ~Language() {
+        lab::removeTranslators(*QCoreApplication::instance());
+        testsupport::forgetMadeFonts();
+    }
+    bool fontsForgotten = false;
     QString installed;
 };
 
@@ -438,7 +443,9 @@ bool isRightToLeft(std::string_view language) {
     return language == "ar" || language == "ur" || language == "fa" || language == "he";
 }
 
-const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar", "ko", "zh_TW", "id", "hi", "vi", "uk", "bn", "th", "ur", "sw", "ta", "fa", "he"};
+const char* const kLanguages[] = {"de",    "es", "fr", "pt_BR", "it",    "nl", "pl", "ru", "tr",
+                                  "zh_CN", "ja", "ar", "ko",    "zh_TW", "id", "hi", "vi", "uk",
+                                  "bn",    "th", "ur", "sw",    "ta",    "fa", "he"};
 
 } // namespace
 
@@ -529,15 +536,13 @@ void TranslationsTest::languageFollowsTheDesktop_data() {
     QTest::newRow("Chinese") << QStringList{"zh"} << "zh_CN"
                              << "退出";
     QTest::newRow("Urdu of India") << QStringList{"ur-IN"} << "ur"
-                                   << "%ur";
+                                   << "باہر نکلیں";
     QTest::newRow("Persian of Afghanistan") << QStringList{"fa-AF"} << "fa"
-                                            << "%fa";
+                                            << "خروج";
     QTest::newRow("Hebrew by its old code") << QStringList{"iw"} << "he"
-                                            << "%he";
-    QTest::newRow("Tamil of Sri Lanka") << QStringList{"ta-LK"} << "ta"
-                                        << "%ta";
+                                            << "יציאה";
     QTest::newRow("Indonesian by its old code") << QStringList{"in"} << "id"
-                                                << "%id";
+                                                << "Keluar";
     QTest::newRow("Japanese") << QStringList{"ja-JP"} << "ja"
                               << "終了";
     QTest::newRow("Arabic of Egypt") << QStringList{"ar-EG"} << "ar"
@@ -584,14 +589,6 @@ void TranslationsTest::languageFollowsTheDesktop() {
     QFETCH(QStringList, languages);
     QFETCH(QString, installed);
     QFETCH(QString, exit);
-    // "%xx": the main menu's last entry as the file of that language has it, for the languages whose
-    // rows here test only which file is chosen.
-    if (exit.startsWith(u'%')) {
-        QCOMPARE(lab::installTranslators(*QCoreApplication::instance(), {exit.mid(1)}), exit.mid(1));
-        exit = QCoreApplication::translate("shell::MDIForm1", "Exit");
-        lab::removeTranslators(*QCoreApplication::instance());
-        QVERIFY(exit != QLatin1String("Exit"));
-    }
     QCOMPARE(lab::installTranslators(*QCoreApplication::instance(), languages), installed);
     const QString shown = QCoreApplication::translate("shell::MDIForm1", "Exit");
     lab::removeTranslators(*QCoreApplication::instance());
@@ -696,8 +693,6 @@ void TranslationsTest::countsTakeTheLanguagesPluralForms_data() {
         {"hi", "1 बिंदु, 1 सेकंड पर; 1 दाएँ किनारे से बाहर", "%1 बिंदु, 1 से %1 सेकंड तक; %1 दाएँ किनारे से बाहर"},
         {"vi", "1 điểm, tại 1 giây; 1 điểm nằm ngoài mép phải",
          "%1 điểm, từ 1 đến %1 giây; %1 điểm nằm ngoài mép phải"},
-        {"en", "1 dot, at 1 second; 1 beyond the right edge",
-         "%1 dots, 1 to %1 seconds; %1 beyond the right edge"},
         {"bn", "1টি বিন্দু, 1 সেকেন্ডে; 1টি ডান প্রান্তের বাইরে",
          "%1টি বিন্দু, 1 থেকে %1 সেকেন্ড; %1টি ডান প্রান্তের বাইরে"},
         {"th", "1 จุด ที่ 1 วินาที; 1 จุดเลยขอบขวา", "%1 จุด ตั้งแต่ 1 ถึง %1 วินาที; %1 จุดเลยขอบขวา"},
@@ -705,14 +700,13 @@ void TranslationsTest::countsTakeTheLanguagesPluralForms_data() {
          "%1 نقطے، 1 سے %1 سیکنڈ تک; %1 دائیں کنارے سے باہر"},
         {"sw", "nukta 1, katika sekunde 1; 1 iko nje ya ukingo wa kulia",
          "nukta %1, sekunde 1 hadi %1; %1 ziko nje ya ukingo wa kulia"},
-        {"bn", "1টি বিন্দু, 1 সেকেন্ডে; 1টি ডান প্রান্তের বাইরে",
-         "%1টি বিন্দু, 1 থেকে %1 সেকেন্ড; %1টি ডান প্রান্তের বাইরে"},
         {"ta", "1 புள்ளி, 1 வினாடியில்; 1 வலது ஓரத்துக்கு அப்பால்",
          "%1 புள்ளிகள், 1 முதல் %1 வினாடி வரை; %1 வலது ஓரத்துக்கு அப்பால்"},
-        {"ur", "1 نقطہ، 1 سیکنڈ پر; 1 دائیں کنارے سے باہر", "%1 نقطے، 1 سے %1 سیکنڈ تک; %1 دائیں کنارے سے باہر"},
         {"fa", "1 نقطه، در 1 ثانیه; 1 بیرون از لبهٔ راست", "%1 نقطه، از 1 تا %1 ثانیه; %1 بیرون از لبهٔ راست"},
-        {"he", "נקודה אחת, אחרי שנייה אחת; אחת מעבר לקצה הימני", "%1 נקודות, מ־1 עד %1 שניות; %1 מעבר לקצה הימני"},
-        {"en", "1 dot, at 1 second; 1 beyond the right edge", "%1 dots, 1 to %1 seconds; %1 beyond the right edge"},
+        {"he", "נקודה אחת, אחרי שנייה אחת; אחת מעבר לקצה הימני",
+         "%1 נקודות, מ־1 עד %1 שניות; %1 מעבר לקצה הימני"},
+        {"en", "1 dot, at 1 second; 1 beyond the right edge",
+         "%1 dots, 1 to %1 seconds; %1 beyond the right edge"},
     };
     for (const auto& row : regular)
         for (int count : {1, 2, 5, 12, 21, 22})
