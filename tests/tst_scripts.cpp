@@ -153,9 +153,12 @@ void ScriptsTest::everyCaptionIsDrawnWithoutMissingGlyphs_data() {
     for (const auto& row : rows)
         QTest::newRow(row.language) << QString::fromLatin1(row.language) << int(row.script)
                                     << lab::scriptFaces(QString::fromLatin1(row.language));
-    // Hebrew needs no face of its own: the design's faces write it.
-    QTest::newRow("he") << "he" << int(QChar::Script_Hebrew)
-                        << QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Liberation Serif")};
+    // Hebrew, Vietnamese's letters with two marks and Ukrainian's need no face of their own: the
+    // design's faces write them.
+    const QStringList design{QStringLiteral("Liberation Sans"), QStringLiteral("Liberation Serif")};
+    QTest::newRow("he") << "he" << int(QChar::Script_Hebrew) << design;
+    QTest::newRow("vi") << "vi" << int(QChar::Script_Latin) << design;
+    QTest::newRow("uk") << "uk" << int(QChar::Script_Cyrillic) << design;
 }
 
 // Every window in the language: each of its characters has a glyph in the faces drawing it, and
@@ -164,8 +167,7 @@ void ScriptsTest::everyCaptionIsDrawnWithoutMissingGlyphs() {
     QFETCH(QString, language);
     QFETCH(int, script);
     QFETCH(QStringList, faces);
-    const QString face =
-        language == QLatin1String("he") ? QStringLiteral("Liberation Sans") : firstInstalled(faces);
+    const QString face = firstInstalled(faces);
     QVERIFY2(!face.isEmpty(), qPrintable(QStringLiteral("none of %1 is installed").arg(faces.join(u','))));
     const Language installed(language);
     QCOMPARE(installed.installed, language);
