@@ -19,11 +19,11 @@ Without options it opens its windows on the desktop.</source>
     </message>
     <message>
         <source>Print this help and exit.</source>
-        <translation>یہ مدد دکھائیں اور بند ہو جائیں۔</translation>
+        <translation>یہ مدد دکھا کر بند کریں۔</translation>
     </message>
     <message>
         <source>Print the program&apos;s name and version and exit.</source>
-        <translation>پروگرام کا نام اور ورژن دکھائیں اور بند ہو جائیں۔</translation>
+        <translation>پروگرام کا نام اور ورژن دکھا کر بند کریں۔</translation>
     </message>
     <message>
         <source>Start at a zoom of &lt;percent&gt;, taken to the nearest of 50, 67, 75, 90, 100, 110, 125, 150, 175, 200, 250 and 300, or with &quot;fit&quot; at the largest that shows both fields whole on the screen. Ctrl+Plus, Ctrl+Minus and Ctrl+0 change the zoom in every window.</source>
