@@ -28,11 +28,12 @@ const QStringList kSerifFaces = {QStringLiteral("Liberation Serif"), QStringLite
 // and finds Korean and Chinese in Windows' own faces, named after the Debian ones.
 // - Devanagari, Bengali and Tamil in Noto Sans, not in its UI cut: the UI cut's taller ascent makes
 //   a line a pixel higher, and Field 2's information and equations overflow their boxes.
-// - Thai, Urdu and Persian in the UI cuts of Noto; Persian in Naskh too, since Noto Sans Arabic
-//   UI's taller lines overflow both exercises windows (and DejaVu Sans lacks letters it writes,
-//   which another face would fill in). Urdu in Naskh, not in Nastaliq: Nastaliq's letters climb over
-//   each other and need more than twice a Latin line (28 pixels for an 11-pixel font, against 13),
-//   and eight of the eleven windows overflow; Naskh (15 pixels) fits.
+// - Thai in Noto's UI cut.
+// - Urdu and Persian in Noto Naskh Arabic UI (15 pixels a line for an 11-pixel font). Urdu not in
+//   Nastaliq: its letters climb over each other and need more than twice a Latin line (28 pixels,
+//   against 13), and eight of the eleven windows overflow. Persian not in Noto Sans Arabic UI,
+//   whose taller lines overflow both exercises windows, nor in DejaVu Sans, which lacks letters
+//   that another face would then fill in.
 // - Korean and Chinese in WenQuanYi, not in Noto Sans CJK, whose lines are a fifth taller and
 //   overflow the two-line boxes, nor in NanumGothic, whose Hangul reaches under the line below in
 //   Field 2's equations.

@@ -63,7 +63,8 @@ struct FontSpec {
 void installFontSubstitutions();
 
 // The faces that write a language's script where the design's faces cannot, or write it poorly:
-// "Noto Sans Devanagari" for Hindi, "WenQuanYi Micro Hei" (or Windows' own "Malgun Gothic") for Korean. Empty for a language the design's faces write ("en", "de", "he").
+// "Noto Sans Devanagari" for Hindi, "WenQuanYi Micro Hei" (or Windows' own "Malgun Gothic") for
+// Korean. Empty for a language the design's faces write ("en", "de", "he").
 QStringList scriptFaces(const QString& language);
 
 // Makes the design fonts, and the program's own font for menus and message boxes, draw the script
