@@ -1,5 +1,7 @@
 #include "Translations.h"
 
+#include "Twips.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -56,7 +58,7 @@ QStringList ownLanguages() {
 }
 
 // The same written language: the same language in the same script. Traditional Chinese is not
-// read from Simplified characters.
+// read from Simplified characters: Hong Kong and Macao read Taiwan's file, Singapore China's.
 bool sameWrittenLanguage(const QLocale& a, const QLocale& b) {
     return a.language() == b.language() && a.script() == b.script();
 }
@@ -98,6 +100,7 @@ QString installTranslators(QCoreApplication& app, const QStringList& languages, 
     // Without them the standard buttons and the boxes' context menus stay in English. The
     // direction of the layout comes with our own file, whether or not Qt's are installed.
     installQt(app, QLocale(code), qtFolder);
+    useScriptFacesOf(code);
     return code;
 }
 
@@ -115,6 +118,7 @@ void removeTranslators(QCoreApplication& app) {
         QCoreApplication::removeTranslator(translator);
         delete translator;
     }
+    useScriptFacesOf(QStringLiteral("en"));
 }
 
 } // namespace lab

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QRectF>
 #include <QSizeF>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <array>
@@ -60,5 +61,16 @@ struct FontSpec {
 // along, since a system without the design's faces may have no such fonts of its own. Call once per
 // process.
 void installFontSubstitutions();
+
+// The faces that write a language's script where the design's faces cannot, or write it poorly:
+// "Noto Sans Devanagari" for Hindi, "WenQuanYi Micro Hei" (or Windows' own "Malgun Gothic") for
+// Korean. Empty for a language the design's faces write ("en", "de", "he").
+QStringList scriptFaces(const QString& language);
+
+// Makes the design fonts, and the program's own font for menus and message boxes, draw the script
+// of `language` (a translation's code, "en" for none) in its faces from now on. The faces' files in
+// a "fonts/scripts" folder beside the program (the Windows program brings them along) are loaded
+// here, the first time their language is used, so that no other language's start pays for them.
+void useScriptFacesOf(const QString& language);
 
 } // namespace lab

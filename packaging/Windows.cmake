@@ -20,12 +20,15 @@ endif()
 install(FILES qt.conf DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # Qt's translations (Debian's qt6-translations-l10n) of the languages Arcwise speaks: the same list
-# as its own translations.
+# as its own translations, less those Qt has none of (Hindi, Thai, Swahili and others), whose
+# standard buttons stay in English as on Linux.
 find_path(ARCWISE_QT_TRANSLATIONS qtbase_de.qm PATHS /usr/share/qt6/translations NO_CMAKE_FIND_ROOT_PATH
   REQUIRED NO_DEFAULT_PATH)
 foreach(ts IN LISTS ARCWISE_TS_FILES)
   string(REGEX REPLACE "^.*arcwise_(.*)\\.ts$" "\\1" language "${ts}")
-  install(FILES "${ARCWISE_QT_TRANSLATIONS}/qtbase_${language}.qm" DESTINATION ${CMAKE_INSTALL_BINDIR}/translations)
+  if(EXISTS "${ARCWISE_QT_TRANSLATIONS}/qtbase_${language}.qm")
+    install(FILES "${ARCWISE_QT_TRANSLATIONS}/qtbase_${language}.qm" DESTINATION ${CMAKE_INSTALL_BINDIR}/translations)
+  endif()
 endforeach()
 
 # The faces the design's fonts are drawn with where Windows lacks them (Wine has neither "MS Sans
@@ -41,6 +44,22 @@ foreach(face IN ITEMS Sans Serif)
 endforeach()
 install(FILES /usr/share/doc/fonts-liberation2/copyright DESTINATION ${CMAKE_INSTALL_BINDIR}/fonts
   RENAME LICENSE-Liberation.txt)
+
+# The faces of the scripts Windows may lack (Wine has none of them): Noto Sans Devanagari, Bengali
+# and Tamil, and Noto's UI cuts of Thai and of Naskh Arabic (Urdu and Persian), which the program
+# loads from fonts/scripts only when their language is in use (lab::useScriptFacesOf), under the
+# same licence as Liberation. Korean and Chinese are drawn in Windows' own Malgun Gothic and
+# Microsoft JhengHei, as Simplified Chinese and Japanese are in Windows' own faces: WenQuanYi would
+# add 5 MB.
+find_path(ARCWISE_NOTO NotoSansDevanagari-Regular.ttf PATHS /usr/share/fonts/truetype/noto
+  NO_CMAKE_FIND_ROOT_PATH REQUIRED NO_DEFAULT_PATH)
+foreach(face IN ITEMS SansDevanagari SansBengali SansTamil SansThaiUI NaskhArabicUI)
+  foreach(style IN ITEMS Regular Bold)
+    install(FILES "${ARCWISE_NOTO}/Noto${face}-${style}.ttf" DESTINATION ${CMAKE_INSTALL_BINDIR}/fonts/scripts)
+  endforeach()
+endforeach()
+install(FILES /usr/share/doc/fonts-noto-core/copyright DESTINATION ${CMAKE_INSTALL_BINDIR}/fonts/scripts
+  RENAME LICENSE-Noto.txt)
 
 # What the installer says of the program: its version, maker and icon.
 string(REPLACE "\"" "$\\\"" arcwise_nsis_maker "${ARCWISE_MAKER_NAME}")

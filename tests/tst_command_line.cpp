@@ -81,8 +81,8 @@ void tst_command_line::program_answers_without_display_data() {
     QTest::newRow("stray argument, LC_ALL=ar_EG.UTF-8")
         << QStringList{"field1"} << QStringList{"LC_ALL=ar_EG.UTF-8"} << 1 << QString()
         << QStringLiteral("arcwise: معامل غير متوقع «field1».\\n.*");
-    // A regional variant with no file of its own reads its language's file; Chinese in traditional
-    // characters is not served by the simplified file and stays English.
+    // A regional variant with no file of its own reads its language's file; Chinese of Hong Kong
+    // reads Taiwan's traditional characters, not the simplified file.
     QTest::newRow("stray argument, LANG=pt_PT.UTF-8")
         << QStringList{"field1"} << QStringList{"LANG=pt_PT.UTF-8"} << 1 << QString()
         << QStringLiteral("arcwise: Argumento inesperado “field1”\\.\\n.*");
@@ -97,10 +97,10 @@ void tst_command_line::program_answers_without_display_data() {
         << QStringLiteral("arcwise: Onverwacht argument ‘field1’\\.\\n.*");
     QTest::newRow("stray argument, LANG=zh_TW.UTF-8")
         << QStringList{"field1"} << QStringList{"LANG=zh_TW.UTF-8"} << 1 << QString()
-        << "arcwise: Unexpected argument 'field1'\\.\\n\\n" + kUsage + ".*";
+        << QStringLiteral("arcwise: 非預期的引數「field1」。\\n.*");
     QTest::newRow("stray argument, LANG=zh_HK.UTF-8")
         << QStringList{"field1"} << QStringList{"LANG=zh_HK.UTF-8"} << 1 << QString()
-        << "arcwise: Unexpected argument 'field1'\\.\\n\\n" + kUsage + ".*";
+        << QStringLiteral("arcwise: 非預期的引數「field1」。\\n.*");
     QTest::newRow("--zoom abc") << QStringList{"--zoom", "abc"} << QStringList{} << 1 << QString()
                                 << "arcwise: The zoom 'abc' is neither a percentage nor \"fit\"\\.\\n\\n" +
                                        kUsage + ".*";

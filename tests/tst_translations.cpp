@@ -110,6 +110,23 @@ const Same kSame[] = {
     {"ru", WindowId::frmAbout, "cmdOK (spoken)", "Russian buttons say OK, as Qt's own Russian buttons do"},
     {"ru", WindowId::frmthe2, "Label7", "a formula; Russian writes sin too"},
     {"tr", WindowId::frmthe2, "Label7", "a formula; Turkish writes sin too"},
+    {"ko", WindowId::frmthe2, "Label7", "a formula; Korean schools write sin too"},
+    {"zh_TW", WindowId::frmthe2, "Label7", "a formula; Taiwan's schools write sin too"},
+    {"id", WindowId::frmAbout, "cmdOK", "Indonesian buttons say OK, as Indonesian desktops do"},
+    {"id", WindowId::frmAbout, "cmdOK (spoken)", "Indonesian buttons say OK, as Indonesian desktops do"},
+    {"id", WindowId::frmthe2, "Label7", "a formula; Indonesian schools write sin too"},
+    {"hi", WindowId::frmthe2, "Label7", "a formula; Indian schools write sin too"},
+    {"vi", WindowId::frmthe2, "Label7", "a formula; Vietnamese schools write sin too"},
+    {"uk", WindowId::frmAbout, "cmdOK", "Ukrainian buttons say OK, as Qt's own Ukrainian buttons do"},
+    {"uk", WindowId::frmAbout, "cmdOK (spoken)", "Ukrainian buttons say OK, as Qt's own Ukrainian buttons do"},
+    {"uk", WindowId::frmthe2, "Label7", "a formula; Ukrainian writes sin too"},
+    {"bn", WindowId::frmthe2, "Label7", "a formula; Bengali schools write sin too"},
+    {"th", WindowId::frmthe2, "Label7", "a formula; Thai schools write sin too"},
+    {"ur", WindowId::frmthe2, "Label7", "a formula, written from the left in Latin letters as Pakistani schools write it"},
+    {"sw", WindowId::frmthe2, "Label7", "a formula; Swahili schools write sin too"},
+    {"ta", WindowId::frmthe2, "Label7", "a formula; Tamil schools write sin too"},
+    {"fa", WindowId::frmthe2, "Label7", "a formula, written from the left in Latin letters as Iranian schools write it"},
+    {"he", WindowId::frmthe2, "Label7", "a formula, written from the left in Latin letters as Israeli schools write it"},
 };
 // clang-format on
 
@@ -126,8 +143,13 @@ const char* whySame(const QString& language, std::optional<WindowId> window, con
 struct Language {
     explicit Language(const QString& code) {
         installed = lab::installTranslators(*QCoreApplication::instance(), {code});
+        fontsForgotten = testsupport::forgetMadeFonts();
     }
-    ~Language() { lab::removeTranslators(*QCoreApplication::instance()); }
+    ~Language() {
+        lab::removeTranslators(*QCoreApplication::instance());
+        testsupport::forgetMadeFonts();
+    }
+    bool fontsForgotten = false;
     QString installed;
 };
 
@@ -416,7 +438,14 @@ QStringList captionsThatDoNotFit(WindowId id, QWidget* form, QWidget* englishFor
     return problems;
 }
 
-const char* const kLanguages[] = {"de", "es", "fr", "pt_BR", "it", "nl", "pl", "ru", "tr", "zh_CN", "ja", "ar"};
+// The languages written from right to left.
+bool isRightToLeft(std::string_view language) {
+    return language == "ar" || language == "ur" || language == "fa" || language == "he";
+}
+
+const char* const kLanguages[] = {"de",    "es", "fr", "pt_BR", "it",    "nl", "pl", "ru", "tr",
+                                  "zh_CN", "ja", "ar", "ko",    "zh_TW", "id", "hi", "vi", "uk",
+                                  "bn",    "th", "ur", "sw",    "ta",    "fa", "he"};
 
 } // namespace
 
@@ -471,7 +500,7 @@ void TranslationsTest::languageFollowsTheDesktop_data() {
     QTest::newRow("Arabic of Saudi Arabia") << QStringList{"ar-SA"} << "ar"
                                             << "خروج";
     QTest::newRow("Chinese of Singapore, in simplified characters") << QStringList{"zh-SG"} << "zh_CN"
-                                                                   << "退出";
+                                                                    << "退出";
     QTest::newRow("Italian of Switzerland") << QStringList{"it-CH"} << "it"
                                             << "Esci";
     QTest::newRow("Dutch of Belgium") << QStringList{"nl-BE"} << "nl"
@@ -486,17 +515,66 @@ void TranslationsTest::languageFollowsTheDesktop_data() {
                                       << "退出";
     QTest::newRow("Chinese with its script named") << QStringList{"zh-Hans-CN"} << "zh_CN"
                                                    << "退出";
-    // Traditional characters are another written language: the Simplified file is not theirs.
-    QTest::newRow("Chinese of Taiwan, which it lacks") << QStringList{"zh-TW"} << "en"
-                                                       << "Exit";
-    QTest::newRow("Chinese of Hong Kong, which it lacks") << QStringList{"zh-HK"} << "en"
-                                                          << "Exit";
-    QTest::newRow("Chinese of Taiwan, then German") << QStringList{"zh-TW", "de"} << "de"
-                                                    << "Beenden";
+    // Traditional characters are another written language: Taiwan, Hong Kong and Macao read the
+    // Traditional file, never the Simplified one; Singapore reads the Simplified file.
+    QTest::newRow("Chinese of Taiwan") << QStringList{"zh-TW"} << "zh_TW"
+                                       << "結束";
+    QTest::newRow("Chinese of Taiwan with its script named") << QStringList{"zh-Hant-TW"} << "zh_TW"
+                                                             << "結束";
+    QTest::newRow("Chinese of Hong Kong, in traditional characters") << QStringList{"zh-HK"} << "zh_TW"
+                                                                     << "結束";
+    QTest::newRow("Chinese of Macao, in traditional characters") << QStringList{"zh-MO"} << "zh_TW"
+                                                                 << "結束";
+    QTest::newRow("Chinese of Taiwan, then German") << QStringList{"zh-TW", "de"} << "zh_TW"
+                                                    << "結束";
+    QTest::newRow("Chinese of Singapore, then Taiwan") << QStringList{"zh-SG", "zh-TW"} << "zh_CN"
+                                                       << "退出";
+    QTest::newRow("Chinese in traditional characters") << QStringList{"zh-Hant"} << "zh_TW"
+                                                       << "結束";
+    QTest::newRow("Chinese of Hong Kong in simplified characters") << QStringList{"zh-Hans-HK"} << "zh_CN"
+                                                                   << "退出";
+    QTest::newRow("Chinese") << QStringList{"zh"} << "zh_CN"
+                             << "退出";
+    QTest::newRow("Urdu of India") << QStringList{"ur-IN"} << "ur"
+                                   << "باہر نکلیں";
+    QTest::newRow("Persian of Afghanistan") << QStringList{"fa-AF"} << "fa"
+                                            << "خروج";
+    QTest::newRow("Hebrew by its old code") << QStringList{"iw"} << "he"
+                                            << "יציאה";
+    QTest::newRow("Indonesian by its old code") << QStringList{"in"} << "id"
+                                                << "Keluar";
     QTest::newRow("Japanese") << QStringList{"ja-JP"} << "ja"
                               << "終了";
     QTest::newRow("Arabic of Egypt") << QStringList{"ar-EG"} << "ar"
                                      << "خروج";
+    QTest::newRow("Korean") << QStringList{"ko-KR"} << "ko"
+                            << "끝내기";
+    QTest::newRow("Indonesian") << QStringList{"id-ID"} << "id"
+                                << "Keluar";
+    QTest::newRow("Hindi of India") << QStringList{"hi-IN"} << "hi"
+                                    << "बाहर निकलें";
+    QTest::newRow("Vietnamese") << QStringList{"vi-VN"} << "vi"
+                                << "Thoát";
+    QTest::newRow("Ukrainian") << QStringList{"uk-UA"} << "uk"
+                               << "Вихід";
+    QTest::newRow("Bengali of Bangladesh") << QStringList{"bn-BD"} << "bn"
+                                           << "প্রস্থান";
+    QTest::newRow("Bengali of India") << QStringList{"bn-IN"} << "bn"
+                                      << "প্রস্থান";
+    QTest::newRow("Thai") << QStringList{"th-TH"} << "th"
+                          << "ออก";
+    QTest::newRow("Urdu of Pakistan") << QStringList{"ur-PK"} << "ur"
+                                      << "باہر نکلیں";
+    QTest::newRow("Swahili of Kenya") << QStringList{"sw-KE"} << "sw"
+                                      << "Toka";
+    QTest::newRow("Tamil of India") << QStringList{"ta-IN"} << "ta"
+                                    << "வெளியேறு";
+    QTest::newRow("Tamil of Sri Lanka") << QStringList{"ta-LK"} << "ta"
+                                        << "வெளியேறு";
+    QTest::newRow("Persian of Iran") << QStringList{"fa-IR"} << "fa"
+                                     << "خروج";
+    QTest::newRow("Hebrew of Israel") << QStringList{"he-IL"} << "he"
+                                      << "יציאה";
     QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "en"
                                            << "Exit";
     QTest::newRow("only languages it lacks") << QStringList{"sv-SE", "fi"} << "en"
@@ -523,7 +601,7 @@ void TranslationsTest::directionComesWithOurOwnFile_data() {
     QTest::addColumn<Qt::LayoutDirection>("direction");
     for (const char* language : kLanguages)
         QTest::newRow(language) << QString::fromLatin1(language)
-                                << (language == std::string_view("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+                                << (isRightToLeft(language) ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 // With no translations of Qt's own to be found, as where they are not installed, the program's file
@@ -548,8 +626,9 @@ void TranslationsTest::countsTakeTheLanguagesPluralForms_data() {
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("expected");
     // What a plot of `count` dots, at 1 to `count` seconds and all beyond the right edge, is said to
-    // hold. Polish: one (1), few (2-4, 22-24, not 12-14), many (the rest, 21 included). Russian: one
-    // (1, 21, not 11), few (2-4, 22-24, not 12-14), many. Arabic: one, two, few (3-10), many (11-99).
+    // hold. Polish: one (1), few (2-4, 22-24, not 12-14), many (the rest, 21 included). Russian and
+    // Ukrainian: one (1, 21, not 11), few (2-4, 22-24, not 12-14), many. Arabic: one, two, few
+    // (3-10), many (11-99).
     const struct {
         const char* language;
         int count;
@@ -567,6 +646,12 @@ void TranslationsTest::countsTakeTheLanguagesPluralForms_data() {
         {"ru", 12, "12 точек, от 1 до 12 с; 12 точек за правым краем"},
         {"ru", 21, "21 точка, от 1 до 21 с; 21 точка за правым краем"},
         {"ru", 22, "22 точки, от 1 до 22 с; 22 точки за правым краем"},
+        {"uk", 1, "Одна точка, 1 с; 1 точка за правим краєм"},
+        {"uk", 2, "2 точки, від 1 до 2 с; 2 точки за правим краєм"},
+        {"uk", 5, "5 точок, від 1 до 5 с; 5 точок за правим краєм"},
+        {"uk", 12, "12 точок, від 1 до 12 с; 12 точок за правим краєм"},
+        {"uk", 21, "21 точка, від 1 до 21 с; 21 точка за правим краєм"},
+        {"uk", 22, "22 точки, від 1 до 22 с; 22 точки за правим краєм"},
         {"ar", 1, "نقطة واحدة، عند 1 ث; نقطة واحدة خارج الحافة اليمنى"},
         {"ar", 2, "نقطتان، من 1 إلى 2 ث; نقطتان خارج الحافة اليمنى"},
         {"ar", 5, "5 نقاط، من 1 إلى 5 ث; 5 نقاط خارج الحافة اليمنى"},
@@ -592,14 +677,36 @@ void TranslationsTest::countsTakeTheLanguagesPluralForms_data() {
          "%1 points, de 1 à %1 secondes; %1 au-delà du bord droit"},
         {"pt_BR", "1 ponto, a 1 segundo; 1 além da borda direita",
          "%1 pontos, de 1 a %1 segundos; %1 além da borda direita"},
-        {"it", "1 punto, a 1 secondo; 1 oltre il bordo destro", "%1 punti, da 1 a %1 secondi; %1 oltre il bordo destro"},
+        {"it", "1 punto, a 1 secondo; 1 oltre il bordo destro",
+         "%1 punti, da 1 a %1 secondi; %1 oltre il bordo destro"},
         {"nl", "1 punt, op 1 seconde; 1 voorbij de rechterrand",
          "%1 punten, van 1 tot %1 seconden; %1 voorbij de rechterrand"},
         {"tr", "1 nokta, 1 saniyede; 1 tanesi sağ kenarın ötesinde",
          "%1 nokta, 1 ile %1 saniye arası; %1 tanesi sağ kenarın ötesinde"},
         {"zh_CN", "1 个点，位于 1 秒; 1 个在右边缘之外", "%1 个点，从 1 秒到 %1 秒; %1 个在右边缘之外"},
         {"ja", "点 1 個、1 秒; 右端の外に 1 個", "点 %1 個、1 秒から %1 秒まで; 右端の外に %1 個"},
-        {"en", "1 dot, at 1 second; 1 beyond the right edge", "%1 dots, 1 to %1 seconds; %1 beyond the right edge"},
+        {"ko", "점 1개, 1초; 오른쪽 가장자리 밖에 1개",
+         "점 %1개, 1초부터 %1초까지; 오른쪽 가장자리 밖에 %1개"},
+        {"zh_TW", "1 個點，位於 1 秒; 1 個在右邊緣之外", "%1 個點，從 1 秒到 %1 秒; %1 個在右邊緣之外"},
+        {"id", "1 titik, pada 1 detik; 1 di luar tepi kanan",
+         "%1 titik, 1 sampai %1 detik; %1 di luar tepi kanan"},
+        {"hi", "1 बिंदु, 1 सेकंड पर; 1 दाएँ किनारे से बाहर", "%1 बिंदु, 1 से %1 सेकंड तक; %1 दाएँ किनारे से बाहर"},
+        {"vi", "1 điểm, tại 1 giây; 1 điểm nằm ngoài mép phải",
+         "%1 điểm, từ 1 đến %1 giây; %1 điểm nằm ngoài mép phải"},
+        {"bn", "1টি বিন্দু, 1 সেকেন্ডে; 1টি ডান প্রান্তের বাইরে",
+         "%1টি বিন্দু, 1 থেকে %1 সেকেন্ড; %1টি ডান প্রান্তের বাইরে"},
+        {"th", "1 จุด ที่ 1 วินาที; 1 จุดเลยขอบขวา", "%1 จุด ตั้งแต่ 1 ถึง %1 วินาที; %1 จุดเลยขอบขวา"},
+        {"ur", "1 نقطہ، 1 سیکنڈ پر; 1 دائیں کنارے سے باہر",
+         "%1 نقطے، 1 سے %1 سیکنڈ تک; %1 دائیں کنارے سے باہر"},
+        {"sw", "nukta 1, katika sekunde 1; 1 iko nje ya ukingo wa kulia",
+         "nukta %1, sekunde 1 hadi %1; %1 ziko nje ya ukingo wa kulia"},
+        {"ta", "1 புள்ளி, 1 வினாடியில்; 1 வலது ஓரத்துக்கு அப்பால்",
+         "%1 புள்ளிகள், 1 முதல் %1 வினாடி வரை; %1 வலது ஓரத்துக்கு அப்பால்"},
+        {"fa", "1 نقطه، در 1 ثانیه; 1 بیرون از لبهٔ راست", "%1 نقطه، از 1 تا %1 ثانیه; %1 بیرون از لبهٔ راست"},
+        {"he", "נקודה אחת, אחרי שנייה אחת; אחת מעבר לקצה הימני",
+         "%1 נקודות, מ־1 עד %1 שניות; %1 מעבר לקצה הימני"},
+        {"en", "1 dot, at 1 second; 1 beyond the right edge",
+         "%1 dots, 1 to %1 seconds; %1 beyond the right edge"},
     };
     for (const auto& row : regular)
         for (int count : {1, 2, 5, 12, 21, 22})
@@ -650,6 +757,16 @@ void TranslationsTest::qtsOwnTextsFollow_data() {
                         << "すべてを選択";
     QTest::newRow("ar") << "ar"
                         << "حدّد الكلّ";
+    QTest::newRow("ko") << "ko"
+                        << "모두 선택";
+    QTest::newRow("zh_TW") << "zh_TW"
+                           << "全部選擇";
+    QTest::newRow("uk") << "uk"
+                        << "Виділити все";
+    QTest::newRow("fa") << "fa"
+                        << "انتخاب همه";
+    QTest::newRow("he") << "he"
+                        << "בחר הכל";
 }
 
 void TranslationsTest::qtsOwnTextsFollow() {
@@ -727,8 +844,17 @@ void TranslationsTest::numbersKeepThePoint_data() {
     QTest::newRow("pl") << "pl" << QLocale(QLocale::Polish, QLocale::Poland);
     QTest::newRow("ru") << "ru" << QLocale(QLocale::Russian, QLocale::Russia);
     QTest::newRow("tr") << "tr" << QLocale(QLocale::Turkish, QLocale::Turkey);
+    QTest::newRow("id") << "id" << QLocale(QLocale::Indonesian, QLocale::Indonesia);
+    QTest::newRow("vi") << "vi" << QLocale(QLocale::Vietnamese, QLocale::Vietnam);
+    QTest::newRow("uk") << "uk" << QLocale(QLocale::Ukrainian, QLocale::Ukraine);
     // Egypt writes Arabic-Indic digits and the Arabic decimal separator.
     QTest::newRow("ar") << "ar" << QLocale(QLocale::Arabic, QLocale::Egypt);
+    // Bangladesh writes Bengali digits.
+    QTest::newRow("bn") << "bn" << QLocale(QLocale::Bengali, QLocale::Bangladesh);
+    // Urdu of India writes Extended Arabic-Indic digits.
+    QTest::newRow("ur") << "ur" << QLocale(QLocale::Urdu, QLocale::India);
+    // Iran writes Persian digits and the Arabic decimal separator.
+    QTest::newRow("fa") << "fa" << QLocale(QLocale::Persian, QLocale::Iran);
 }
 
 // Field 2's time interval for its design values, as its box shows it after Start/Plot: 1/30 cut to
@@ -776,19 +902,25 @@ QMap<QString, QRect> controlPlaces(QWidget* form) {
 }
 
 void TranslationsTest::rightToLeftKeepsTheLabsGeometry_data() {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<WindowId>("window");
     QTest::addColumn<QString>("startPlot");
     QTest::addColumn<QString>("crosshair"); // the red line the horizontal scroll bar moves
-    QTest::newRow("Field 1") << WindowId::frmField << "cmdStart"
-                             << "Line7";
-    QTest::newRow("Field 2") << WindowId::frmField2 << "Command1"
-                             << "Line2";
+    for (const char* language : {"ar", "ur", "fa", "he"}) {
+        QTest::addRow("%s Field 1", language)
+            << QString::fromLatin1(language) << WindowId::frmField << "cmdStart"
+            << "Line7";
+        QTest::addRow("%s Field 2", language)
+            << QString::fromLatin1(language) << WindowId::frmField2 << "Command1"
+            << "Line2";
+    }
 }
 
-// Arabic lays the frame out from the right, but a field keeps the design's left-to-right geometry:
-// its controls where the design puts them, the crosshair moving
+// Arabic, Urdu, Persian and Hebrew lay the frame out from the right, but a field keeps the design's
+// left-to-right geometry: its controls where the design puts them, the crosshair moving
 // right as its scroll bar's value grows, and a plot on the very pixels it has in English.
 void TranslationsTest::rightToLeftKeepsTheLabsGeometry() {
+    QFETCH(QString, language);
     QFETCH(WindowId, window);
     QFETCH(QString, startPlot);
     QFETCH(QString, crosshair);
@@ -798,18 +930,19 @@ void TranslationsTest::rightToLeftKeepsTheLabsGeometry() {
     englishForm->findChild<QPushButton*>(startPlot)->click();
     const QImage englishPlot = englishForm->findChild<lab::Surface*>()->drawing();
 
-    const Language installed(QStringLiteral("ar"));
+    const Language installed(language);
+    QCOMPARE(installed.installed, language);
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
-    Fixture arabic;
-    arabic.frame.open(window);
-    QWidget* form = arabic.frame.form(window);
+    Fixture fromTheRight;
+    fromTheRight.frame.open(window);
+    QWidget* form = fromTheRight.frame.form(window);
 
-    const QList<QAction*> menu = arabic.frame.menuBar()->actions();
+    const QList<QAction*> menu = fromTheRight.frame.menuBar()->actions();
     QVERIFY(menu.size() >= 2);
-    const QRect first = arabic.frame.menuBar()->actionGeometry(menu.first());
-    QVERIFY2(first.left() > arabic.frame.menuBar()->actionGeometry(menu.at(1)).right(),
+    const QRect first = fromTheRight.frame.menuBar()->actionGeometry(menu.first());
+    QVERIFY2(first.left() > fromTheRight.frame.menuBar()->actionGeometry(menu.at(1)).right(),
              "the menu bar's first entry is not at its right");
-    QVERIFY(first.right() > arabic.frame.menuBar()->width() / 2);
+    QVERIFY(first.right() > fromTheRight.frame.menuBar()->width() / 2);
 
     QCOMPARE(controlPlaces(form), controlPlaces(englishForm));
     // A caption that needs more room than its box grows toward where it is read from, and stays
@@ -847,6 +980,9 @@ void TranslationsTest::aWindowOfItsOwnSizeOpensInsideTheFrame_data() {
     QTest::addColumn<bool>("fromTheRight");
     QTest::newRow("English") << "en" << false;
     QTest::newRow("Arabic") << "ar" << true;
+    QTest::newRow("Urdu") << "ur" << true;
+    QTest::newRow("Persian") << "fa" << true;
+    QTest::newRow("Hebrew") << "he" << true;
 }
 
 // The About window keeps its design size instead of filling the frame: it opens whole inside the

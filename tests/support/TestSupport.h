@@ -10,6 +10,7 @@
 #include <Twips.h>
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QImage>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -19,6 +20,15 @@
 #include <memory>
 
 namespace testsupport {
+
+// Qt keeps the fonts it has made under the design face's name and size, whatever script faces
+// stand behind it: a test that switches languages would draw the new language in the faces of the
+// one before. Adding and removing an application font makes Qt forget them, as a new program
+// would. False when the font file cannot be read.
+inline bool forgetMadeFonts() {
+    const int id = QFontDatabase::addApplicationFont(QStringLiteral(ARCWISE_TEST_FONT_FILE));
+    return id >= 0 && QFontDatabase::removeApplicationFont(id);
+}
 
 inline bool closeEnough(double actual, double expected, double tolerance) {
     return std::abs(actual - expected) <= tolerance;
