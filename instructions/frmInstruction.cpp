@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 
 #include <algorithm>
@@ -21,6 +22,28 @@ const QColor kWhite(255, 255, 255);
 
 // "Label12" -> 12: where two boxes overlap, the higher-numbered label lies on top.
 int labelNumber(const char* name) { return QLatin1String(name).mid(5).toInt(); }
+
+// How far below the label's top its caption's ink reaches in `font`, in pixels: measured in a
+// drawing of it, since the line's baseline lies as low as the tallest face drawing part of it puts
+// it, and anti-aliasing reaches a little beyond the outlines.
+int inkBottom(const QLabel& label, const QFont& font) {
+    QLabel probe(label.text());
+    probe.setFont(font);
+    probe.setWordWrap(label.wordWrap());
+    probe.setAlignment(label.alignment());
+    probe.setLayoutDirection(label.layoutDirection());
+    probe.resize(label.size());
+    QImage drawn(probe.size(), QImage::Format_RGB32);
+    const QRgb paper = probe.palette().color(QPalette::Window).rgb();
+    drawn.fill(paper);
+    probe.render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+    for (int y = drawn.height() - 1; y >= 0; --y) {
+        const auto* row = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+        if (std::any_of(row, row + drawn.width(), [paper](QRgb p) { return (p & 0xffffff) != (paper & 0xffffff); }))
+            return y + 1;
+    }
+    return 0;
+}
 
 } // namespace
 
@@ -74,6 +97,30 @@ void frmInstruction::fitLabels() {
         // grows downward just far enough; left, top and width stay as designed.
         QLabel* l = label(row.name);
         l->resize(l->width(), fittedHeight(*l, l->height()));
+    }
+    // A label laid over the lower part of another (the next line of a formula's key, 16 pixels
+    // below it) hides whatever ink reaches there. The design's face ends above it; a script whose
+    // face sets its line lower (Thai, Urdu, Persian) would lose the foot of its letters, so that
+    // caption alone is drawn just small enough to clear the label over it.
+    for (const LabelRow& row : design_.labels) {
+        QLabel* l = label(row.name);
+        int room = std::numeric_limits<int>::max();
+        for (const LabelRow& other : design_.labels) {
+            const QLabel* over = label(other.name);
+            if (labelNumber(other.name) > labelNumber(row.name) && over->geometry().intersects(l->geometry()) &&
+                over->y() > l->y())
+                room = std::min(room, over->y() - l->y());
+        }
+        // A caption of several lines wraps inside its box and ends where its box does.
+        const bool oneLine = l->height() < 2 * QFontMetrics(l->font()).height();
+        if (room == std::numeric_limits<int>::max() || l->text().isEmpty() || !oneLine)
+            continue;
+        QFont font = l->font();
+        const int designSize = font.pixelSize();
+        while (inkBottom(*l, font) > room && font.pixelSize() > designSize * 3 / 4)
+            font.setPixelSize(font.pixelSize() - 1);
+        if (font.pixelSize() != designSize)
+            l->setFont(font);
     }
 }
 
