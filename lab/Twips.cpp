@@ -33,7 +33,7 @@ int nearestZoomStep(double percent) {
 }
 
 int neighbouringZoomStep(int percent, int direction) {
-    const auto at = std::ranges::find(kZoomSteps, nearestZoomStep(percent));
+    const auto at = std::find(kZoomSteps.begin(), kZoomSteps.end(), nearestZoomStep(percent));
     if (direction > 0)
         return at + 1 == kZoomSteps.end() ? *at : *(at + 1);
     if (direction < 0)
