@@ -11,9 +11,19 @@
 #include "ProgramEnd.h"
 #include "QtMessageBox.h"
 
-#include <QCoreApplication>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QString>
+#include <QWidget>
 
+#include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 namespace shell::platform {
@@ -51,7 +61,49 @@ public:
     }
 };
 
+// What the browser tests read of the program, since a canvas has no text of its own for them: every
+// visible widget with a text (boxes, labels, buttons, menu entries), its name and where it stands in
+// the page's canvas, in CSS pixels. Called from the page as Module.arcwiseWidgets().
+std::string visibleWidgets() {
+    QJsonArray widgets;
+    const auto add = [&widgets](const QWidget* w, const QString& text, QRect local) {
+        const QPoint at = w->mapToGlobal(local.topLeft());
+        widgets.append(QJsonObject{{QStringLiteral("name"), w->objectName()},
+                                   {QStringLiteral("window"), w->window()->windowTitle()},
+                                   {QStringLiteral("text"), text},
+                                   {QStringLiteral("x"), at.x()},
+                                   {QStringLiteral("y"), at.y()},
+                                   {QStringLiteral("width"), local.width()},
+                                   {QStringLiteral("height"), local.height()}});
+    };
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible())
+            continue;
+        QList<QWidget*> all = top->findChildren<QWidget*>();
+        all.prepend(top);
+        for (const QWidget* w : all) {
+            if (!w->isVisible())
+                continue;
+            if (const auto* box = qobject_cast<const QLineEdit*>(w))
+                add(w, box->text(), w->rect());
+            else if (const auto* label = qobject_cast<const QLabel*>(w))
+                add(w, label->text(), w->rect());
+            else if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+                add(w, button->text(), w->rect());
+            else if (const auto* bar = qobject_cast<const QMenuBar*>(w))
+                for (QAction* action : bar->actions())
+                    if (action->isVisible())
+                        add(w, action->text(), bar->actionGeometry(action));
+        }
+    }
+    const QJsonObject all{{QStringLiteral("rightToLeft"), QApplication::isRightToLeft()},
+                          {QStringLiteral("widgets"), widgets}};
+    return QJsonDocument(all).toJson(QJsonDocument::Compact).toStdString();
+}
+
 } // namespace
+
+EMSCRIPTEN_BINDINGS(arcwise_test_hooks) { emscripten::function("arcwiseWidgets", &visibleWidgets); }
 
 std::unique_ptr<Platform> makePlatform() { return std::make_unique<WebPlatform>(); }
 
