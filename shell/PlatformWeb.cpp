@@ -63,12 +63,13 @@ public:
 
 // What the browser tests read of the program, since a canvas has no text of its own for them: every
 // visible widget with a text (boxes, labels, buttons, menu entries), its name and where it stands in
-// the page's canvas, in CSS pixels. Called from the page as Module.arcwiseWidgets().
+// the page, in CSS pixels (the screen Qt draws is the canvas, placed where the canvas is). Called from the page as Module.arcwiseWidgets().
 std::string visibleWidgets() {
     QJsonArray widgets;
-    const auto add = [&widgets](const QWidget* w, const QString& text, QRect local) {
+    const auto add = [&widgets](const char* kind, const QWidget* w, const QString& text, QRect local) {
         const QPoint at = w->mapToGlobal(local.topLeft());
-        widgets.append(QJsonObject{{QStringLiteral("name"), w->objectName()},
+        widgets.append(QJsonObject{{QStringLiteral("kind"), QLatin1String(kind)},
+                                   {QStringLiteral("name"), w->objectName()},
                                    {QStringLiteral("window"), w->window()->windowTitle()},
                                    {QStringLiteral("text"), text},
                                    {QStringLiteral("x"), at.x()},
@@ -85,15 +86,15 @@ std::string visibleWidgets() {
             if (!w->isVisible())
                 continue;
             if (const auto* box = qobject_cast<const QLineEdit*>(w))
-                add(w, box->text(), w->rect());
+                add("box", w, box->text(), w->rect());
             else if (const auto* label = qobject_cast<const QLabel*>(w))
-                add(w, label->text(), w->rect());
+                add("label", w, label->text(), w->rect());
             else if (const auto* button = qobject_cast<const QAbstractButton*>(w))
-                add(w, button->text(), w->rect());
+                add("button", w, button->text(), w->rect());
             else if (const auto* bar = qobject_cast<const QMenuBar*>(w))
                 for (QAction* action : bar->actions())
                     if (action->isVisible())
-                        add(w, action->text(), bar->actionGeometry(action));
+                        add("menu", w, action->text(), bar->actionGeometry(action));
         }
     }
     const QJsonObject all{{QStringLiteral("rightToLeft"), QApplication::isRightToLeft()},
