@@ -28,8 +28,9 @@ class Failure(Exception):
 
 
 class Server:
-    def __init__(self, folder, log):
-        self.process = subprocess.Popen([sys.executable, SERVE, folder, "--port", "0"], stdout=subprocess.PIPE,
+    def __init__(self, folder, log, policy=True):
+        self.process = subprocess.Popen([sys.executable, SERVE, folder, "--port", "0"]
+                                        + ([] if policy else ["--no-policy"]), stdout=subprocess.PIPE,
                                         stderr=log, text=True)
         line = self.process.stdout.readline()
         match = re.search(r"(http://127\.0\.0\.1:\d+)/", line)
