@@ -6,6 +6,8 @@ program's, driven the same way on an Xvfb with openbox, to within 1 pixel; an in
 clicked, showing 1500 and 44.1; Field 2 plotting its arc; About and its System Info..., which on the web shows the
 message for a missing tool; Exit, which leaves the end page. Then the same page with ?lang=ar: the
 menu bar from right to left and the dots in their places. The browser's console must show no error.
+Last, a browser set to German: the page in German without ?lang=, the zoom kept across a reload, and
+the home-page link opening a tab that cannot reach back to the page.
 
 Usage: web_e2e.py SITE-DIR LINUX-ARCWISE WORK-DIR [SHOTS-DIR]
 
@@ -180,6 +182,56 @@ def run_page(server, work, shots, expected, language):
         browser.stop()
 
 
+def browser_language_zoom_and_link(server, work):
+    """The language from the browser's own list (German, without ?lang=), the zoom kept in the
+    browser's storage across a reload, and the home-page link opening a tab without a way back."""
+    browser = Browser(os.path.join(work, "chromium-de"), language="de-DE,de")
+    try:
+        started = time.monotonic()
+        browser.open(server.address + "/arcwise.html")
+        browser.running()
+        browser.wait_for("the welcome window", welcome_shows, timeout=60)
+        bar = sorted((w for w in browser.widgets()["widgets"] if w["kind"] == "menu"), key=lambda w: w["x"])
+        if not bar or bar[0]["text"] != "Hilfe":
+            raise Failure("the menu bar under a German browser: %s" % [w["text"] for w in bar])
+        step("page de: German from the browser's languages", started)
+
+        started = time.monotonic()
+        width = by_name(browser.widgets(), "Label3")["width"]
+        browser.chord(Keys.CONTROL, "=")
+        browser.wait_for_widgets("the zoom of 110 %", lambda w: by_name(w, "Label3")["width"] > width)
+        browser.driver.refresh()
+        browser.running()
+        browser.wait_for("the welcome window after a reload", welcome_shows, timeout=60)
+        zoomed = by_name(browser.widgets(), "Label3")["width"]
+        if zoomed <= width:
+            raise Failure("the zoom was not kept across a reload (%d, then %d pixels)" % (width, zoomed))
+        browser.chord(Keys.CONTROL, "0")
+        step("page de: the zoom kept in the browser's storage", started)
+
+        started = time.monotonic()
+        # Help (the first entry) opens the general information window with the home-page link.
+        browser.keys(Keys.F10, Keys.RETURN)
+        link = browser.wait_for_widgets("the home-page link", lambda w: any(x["name"] == "lblLink" for x in w["widgets"]))
+        page = browser.driver.current_window_handle
+        browser.click_widget(by_name(link, "lblLink"))
+        deadline = time.monotonic() + 20
+        while len(browser.driver.window_handles) < 2:
+            if time.monotonic() > deadline:
+                raise Failure("the link opened no tab")
+            time.sleep(0.2)
+        tab = [h for h in browser.driver.window_handles if h != page][0]
+        browser.driver.switch_to.window(tab)
+        opener = browser.driver.execute_script("return window.opener")
+        browser.driver.close()
+        browser.driver.switch_to.window(page)
+        if opener is not None:
+            raise Failure("the link's tab can reach back to the page (window.opener is set)")
+        step("page de: the link opens a tab without window.opener", started)
+    finally:
+        browser.stop()
+
+
 def main():
     site = os.path.abspath(sys.argv[1])
     work = os.path.abspath(sys.argv[3])
@@ -194,6 +246,7 @@ def main():
         try:
             for language in ("en", "ar"):
                 run_page(server, work, shots, expected, language)
+            browser_language_zoom_and_link(server, work)
         finally:
             server.stop()
     print("web_e2e: passed")
