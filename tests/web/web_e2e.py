@@ -4,7 +4,8 @@ its Content-Security-Policy; the page opened in English; Field 1 from its menu e
 Enter) and Start/Plot (Space); its 12 dots' centres read from a screenshot and compared with the Linux
 program's, driven the same way on an Xvfb with openbox, to within 1 pixel; an interval of 3 typed and Answers
 clicked, showing 1500 and 44.1; Field 2 plotting its arc; About and its System Info..., which on the web shows the
-message for a missing tool; Exit, which leaves the end page. Then the same page with ?lang=ar: the
+message for a missing tool; Exit, which leaves the end page, and its button,
+which starts Arcwise again. Then the same page with ?lang=ar: the
 menu bar from right to left and the dots in their places. The browser's console must show no error.
 Last, a browser set to German: the page in German without ?lang=, the zoom kept across a reload, and
 the home-page link opening a tab that cannot reach back to the page.
@@ -23,6 +24,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "win32"))
 sys.path.insert(0, HERE)
 from browser import Browser, Failure, Server, by_name, texts  # noqa: E402
+from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 import installer_e2e as linux_run  # noqa: E402  the Linux program's places, taken as the Windows test takes them
 
@@ -171,6 +173,12 @@ def run_page(server, work, shots, expected, language):
         _, path = browser.shot()
         keep(path, shots, "web-ended%s.png" % suffix)
         step("page %s: Exit shows the end page" % language, started)
+
+        started = time.monotonic()
+        browser.driver.find_element(By.CSS_SELECTOR, "#ended button").click()
+        browser.running()
+        browser.wait_for("the welcome window after Start again", welcome_shows, timeout=60)
+        step("page %s: the end page starts Arcwise again" % language, started)
 
         errors = browser.console_errors()
         if errors:
