@@ -1,12 +1,13 @@
 #!/usr/bin/python3
-"""Arcwise in Chromium from end to end, as a student would use it: the site served on 127.0.0.1 under
-its Content-Security-Policy; the page opened in English; Field 1 from its menu entry (F10, Right,
-Enter) and Start/Plot (Space); its 12 dots' centres read from a screenshot and compared with the Linux
-program's, driven the same way on an Xvfb with openbox, to within 1 pixel; an interval of 3 typed and Answers
-clicked, showing 1500 and 44.1; Field 2 plotting its arc; About and its System Info..., which on the web shows the
-message for a missing tool; Exit, which leaves the end page, and its button,
-which starts Arcwise again. Then the same page with ?lang=ar: the
-menu bar from right to left and the dots in their places. The browser's console must show no error.
+"""Arcwise in Chromium from end to end, as a student would use it: the site served on 127.0.0.1
+under its Content-Security-Policy; the page opened in English, fetching the design's faces and no
+script's; Field 1 from its menu entry (F10, Right, Enter) and Start/Plot (Space); its 12 dots'
+centres read from a screenshot and compared with the Linux program's, driven the same way on an Xvfb
+with openbox, to within 1 pixel; an interval of 3 typed and Answers clicked, showing 1500 and 44.1;
+Field 2 plotting its arc; About and its System Info..., which on the web shows the message for a
+missing tool; Exit, which leaves the end page, and its button, which starts Arcwise again. Then the
+same page with ?lang=ar: the Arabic face fetched, the menu bar from right to left and the dots in
+their places. The browser's console must show no error.
 Last, a browser set to German: the page in German without ?lang=, the zoom kept across a reload, and
 the home-page link opening a tab that cannot reach back to the page.
 
@@ -102,6 +103,16 @@ def run_page(server, work, shots, expected, language):
         browser.running()
         browser.wait_for("the welcome window", welcome_shows, timeout=60)
         step("page %s: welcome window" % language, started)
+
+        # The script's faces come only with the language that needs them.
+        fetched = browser.driver.execute_script(
+            "return performance.getEntriesByType('resource').map((e) => e.name.split('/').pop())")
+        fonts = sorted(f for f in fetched if f.endswith((".ttf", ".ttc")))
+        wanted = {"LiberationSans-Regular.ttf", "LiberationSerif-Regular.ttf"} | \
+            ({"NotoSansArabicUI-Regular.ttf"} if arabic else set())
+        if not wanted <= set(fonts) or any("wqy" in f for f in fonts) or \
+                (not arabic and any("Arabic" in f for f in fonts)):
+            raise Failure("the page under %s fetched the faces %s" % (language, fonts))
 
         widgets = browser.widgets()
         if widgets["rightToLeft"] != arabic:
