@@ -91,7 +91,8 @@ double ParseNumber(const QString& text) {
     // Qt's own conversion, the same on every platform (the web's C++ library has no floating-point
     // from_chars) and free of the C locale's decimal point. It fails for a number beyond a double's
     // range: one too large reads as the largest double, one too small as 0.
-    const QByteArray number = QByteArray::fromRawData(s.data() + mantissaStart, qsizetype(end - mantissaStart));
+    const QByteArray number =
+        QByteArray::fromRawData(s.data() + mantissaStart, qsizetype(end - mantissaStart));
     bool ok = false;
     double value = number.toDouble(&ok);
     if (!ok) {

@@ -9,6 +9,8 @@
 
 #include <emscripten/emscripten.h>
 
+// JavaScript, which clang-format would take for C++.
+// clang-format off
 // The one AudioContext of the page, made on first use and resumed at every use (it starts
 // suspended until a gesture).
 EM_JS(void, arcwise_sound_prepare, (), {
@@ -62,6 +64,7 @@ EM_JS(void, arcwise_sound_play, (const float* samples, int count, int rate), {
     source.start();
     audio.source = source;
 });
+// clang-format on
 
 namespace lab {
 

@@ -73,7 +73,8 @@ QFont FontSpec::toFont() const {
 
 void installFontSubstitutions() {
     const QDir ownFonts(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
-    for (const QString& file : ownFonts.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.ttc")}, QDir::Files, QDir::Name))
+    for (const QString& file :
+         ownFonts.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.ttc")}, QDir::Files, QDir::Name))
         QFontDatabase::addApplicationFont(ownFonts.filePath(file));
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), QStringList()
                                                                     << QStringLiteral("Liberation Sans")

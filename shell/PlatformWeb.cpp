@@ -38,7 +38,7 @@ class WebPlatform final : public Platform {
 public:
     void openAddress(const std::string& address) override {
         emscripten::val::global("window").call<emscripten::val>("open", address, std::string("_blank"),
-                                                                 std::string("noopener,noreferrer"));
+                                                                std::string("noopener,noreferrer"));
     }
 
     long openKey(std::uint32_t, const std::string&, std::uint32_t, std::uint32_t, KeyHandle& key) override {
@@ -63,7 +63,8 @@ public:
 
 // What the browser tests read of the program, since a canvas has no text of its own for them: every
 // visible widget with a text (boxes, labels, buttons, menu entries), its name and where it stands in
-// the page, in CSS pixels (the screen Qt draws is the canvas, placed where the canvas is). Called from the page as Module.arcwiseWidgets().
+// the page, in CSS pixels (the screen Qt draws is the canvas, placed where the canvas is). Called from the
+// page as Module.arcwiseWidgets().
 std::string visibleWidgets() {
     QJsonArray widgets;
     const auto add = [&widgets](const char* kind, const QWidget* w, const QString& text, QRect local) {
