@@ -167,7 +167,8 @@ private:
         options.removeIf([](QRadioButton* o) { return !o->autoExclusive(); });
         if (options.isEmpty() || options.contains(frame_->window()->focusWidget()))
             return;
-        const auto chosen = std::ranges::find_if(options, &QRadioButton::isChecked);
+        const auto chosen = std::find_if(options.begin(), options.end(),
+                                         [](const QRadioButton* o) { return o->isChecked(); });
         const QRadioButton* stop = chosen != options.end() ? *chosen : options.first();
         for (QRadioButton* o : options)
             o->setFocusPolicy(o == stop ? Qt::StrongFocus : Qt::ClickFocus);

@@ -1,9 +1,9 @@
 #include "NumberText.h"
 
-#include <charconv>
+#include <QByteArray>
+
 #include <cmath>
 #include <limits>
-#include <system_error>
 #include <string>
 
 namespace lab {
@@ -88,15 +88,19 @@ double ParseNumber(const QString& text) {
         }
     }
 
-    const std::string number = s.substr(mantissaStart, end - mantissaStart);
-    double value = 0;
-    const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (ec == std::errc::result_out_of_range) {
+    // Qt's own conversion, the same on every platform (the web's C++ library has no floating-point
+    // from_chars) and free of the C locale's decimal point. It fails for a number beyond a double's
+    // range: one too large reads as the largest double, one too small as 0.
+    const QByteArray number =
+        QByteArray::fromRawData(s.data() + mantissaStart, qsizetype(end - mantissaStart));
+    bool ok = false;
+    double value = number.toDouble(&ok);
+    if (!ok) {
         // Tell overflow from underflow by the power of ten of the first significant digit.
         long long power = 0;
         bool seenPoint = false, seenSignificant = false;
         std::size_t k = 0;
-        for (; k < number.size() && number[k] != 'e' && number[k] != 'E'; ++k) {
+        for (; k < std::size_t(number.size()) && number[k] != 'e' && number[k] != 'E'; ++k) {
             const char c = number[k];
             if (c == '.') {
                 seenPoint = true;
@@ -112,12 +116,12 @@ double ParseNumber(const QString& text) {
             }
         }
         long long exponent = 0;
-        if (k < number.size()) {
+        if (k < std::size_t(number.size())) {
             bool expNegative = false;
             ++k;
             if (number[k] == '+' || number[k] == '-')
                 expNegative = number[k++] == '-';
-            for (; k < number.size(); ++k)
+            for (; k < std::size_t(number.size()); ++k)
                 exponent = std::min(exponent * 10 + (number[k] - '0'), 1LL << 40);
             if (expNegative)
                 exponent = -exponent;
@@ -132,10 +136,8 @@ QString FormatNumber(double value) {
         return {};
     if (value == 0)
         return QStringLiteral("0");
-    char buffer[64];
-    const auto [ptr, ec] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-    QString text = QString::fromLatin1(buffer, ptr - buffer);
+    // Qt's shortest-round-trip conversion, cut to 15 significant digits, as %.15g writes it.
+    QString text = QString::number(value, 'g', 15);
     text.replace(u'e', u'E');
     return text;
 }
@@ -145,17 +147,13 @@ QString FormatNumber(std::optional<double> slot) { return slot ? FormatNumber(*s
 QString SpokenNumber(double value) {
     if (!std::isfinite(value))
         return {};
-    // Rounded in decimal by the standard library, then read back, so that the rounding is the
-    // decimal one a reader expects (70.385 becomes 70.39 only if it lies above the half).
-    char buffer[400];
-    const auto [ptr, ec] = std::abs(value) < 1
-                               ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 3)
-                               : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
-    if (ec != std::errc())
-        return FormatNumber(value);
-    double rounded = 0;
-    std::from_chars(buffer, ptr, rounded);
-    return FormatNumber(rounded);
+    // Rounded in decimal, then read back, so that the rounding is the decimal one a reader expects
+    // (70.385 becomes 70.39 only if it lies above the half).
+    const QString rounded =
+        std::abs(value) < 1 ? QString::number(value, 'g', 3) : QString::number(value, 'f', 2);
+    bool ok = false;
+    const double back = rounded.toDouble(&ok);
+    return FormatNumber(ok ? back : value);
 }
 
 QString SpokenNumber(std::optional<double> slot) { return slot ? SpokenNumber(*slot) : QString(); }

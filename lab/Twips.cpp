@@ -100,7 +100,7 @@ int nearestZoomStep(double percent) {
 }
 
 int neighbouringZoomStep(int percent, int direction) {
-    const auto at = std::ranges::find(kZoomSteps, nearestZoomStep(percent));
+    const auto at = std::find(kZoomSteps.begin(), kZoomSteps.end(), nearestZoomStep(percent));
     if (direction > 0)
         return at + 1 == kZoomSteps.end() ? *at : *(at + 1);
     if (direction < 0)
@@ -148,7 +148,8 @@ QFont FontSpec::toFont() const {
 
 void installFontSubstitutions() {
     const QDir ownFonts(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
-    for (const QString& file : ownFonts.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name))
+    for (const QString& file :
+         ownFonts.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.ttc")}, QDir::Files, QDir::Name))
         QFontDatabase::addApplicationFont(ownFonts.filePath(file));
     QFont::insertSubstitutions(kSansDesign, kSansFaces);
     QFont::insertSubstitutions(kSerifDesign, kSerifFaces);

@@ -28,7 +28,7 @@ int scrolledTo(int value, int view, int start, int length) {
 
 bool hasTabStop(const QWidget* form) {
     const QList<QWidget*> children = form->findChildren<QWidget*>();
-    return std::ranges::any_of(children, [form](const QWidget* w) {
+    return std::any_of(children.begin(), children.end(), [form](const QWidget* w) {
         return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(form);
     });
 }

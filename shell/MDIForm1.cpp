@@ -1,6 +1,7 @@
 #include "MDIForm1.h"
 
 #include "FormScroller.h"
+#include "ProgramEnd.h"
 #include "frmWelcome.h"
 
 #include <Style.h>
@@ -22,7 +23,7 @@
 namespace shell {
 
 MDIForm1::MDIForm1(lab::Program& program)
-    : program_(program), mdiArea_(new QMdiArea(this)), endProgram([] { QCoreApplication::exit(0); }) {
+    : program_(program), mdiArea_(new QMdiArea(this)), endProgram(&platform::endOfProgram) {
     //: The main window's own name, in its title bar.
     setWindowTitle(tr("MDIForm1"));
     mdiArea_->setActivationOrder(QMdiArea::ActivationHistoryOrder);

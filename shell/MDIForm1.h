@@ -64,7 +64,7 @@ public:
     QAction* mnuAbout = nullptr;
     QAction* mnuExit = nullptr;
 
-    // How the program ends; main quits the event loop, tests may watch it.
+    // How the program ends; the platform's end by default (ProgramEnd.h), tests may watch it.
     std::function<void()> endProgram;
     // Told the zoom a user chose with the zoom keys, after it is set; main remembers it.
     std::function<void(int)> zoomChosen;

@@ -67,7 +67,8 @@ public:
 class MessageDisplay {
 public:
     virtual ~MessageDisplay() = default;
-    // A modal message box with an OK button only and no icon; returns once it is dismissed.
+    // A modal message box with an OK button only and no icon. It returns once the box is shown, not
+    // when it is dismissed: no caller waits for the answer.
     virtual void showMessage(const std::string& text, const std::string& title) = 0;
 };
 

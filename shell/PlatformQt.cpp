@@ -3,14 +3,11 @@
 // stand-in registry tells the system-information launcher where a desktop information tool lives.
 
 #include "Platform.h"
+#include "QtMessageBox.h"
 
-#include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QIcon>
-#include <QMessageBox>
 #include <QProcess>
-#include <QPushButton>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
@@ -108,14 +105,7 @@ public:
     }
 
     void showMessage(const std::string& text, const std::string& title) override {
-        QMessageBox box(QApplication::activeWindow());
-        box.setWindowTitle(fromAnsi(title));
-        box.setTextFormat(Qt::PlainText);
-        box.setText(fromAnsi(text));
-        box.setIcon(QMessageBox::NoIcon);
-        box.setStandardButtons(QMessageBox::Ok);
-        box.button(QMessageBox::Ok)->setIcon(QIcon()); // the plain word, as on the program's own buttons
-        box.exec();
+        showQtMessage(fromAnsi(text), fromAnsi(title));
     }
 
 private:

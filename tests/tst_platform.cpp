@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -158,28 +159,19 @@ void PlatformTest::realFileTest() {
 
 void PlatformTest::realMessageBoxHasOkOnlyNoIconAndTheTitle() {
     auto platform = pf::makePlatform();
-    QString title, text;
-    QMessageBox::Icon icon = QMessageBox::Critical;
-    QList<QAbstractButton*> buttons;
-    bool seen = false;
-    // The box is modal: look at it from inside its own event loop, then dismiss it.
-    QTimer::singleShot(0, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        seen = true;
-        title = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        buttons = box->buttons();
-        box->button(QMessageBox::Ok)->click();
-    });
+    // No nested event loop: the call returns with the box up and modal to the whole program.
     platform->showMessage(kUnavailable.toStdString(), "Arcwise");
-    QVERIFY(seen);
-    QCOMPARE(title, QStringLiteral("Arcwise"));
-    QCOMPARE(text, kUnavailable);
-    QCOMPARE(icon, QMessageBox::NoIcon);
-    QCOMPARE(buttons.size(), 1);
+    QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box);
+    QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+    QCOMPARE(box->windowTitle(), QStringLiteral("Arcwise"));
+    QCOMPARE(box->text(), kUnavailable);
+    QCOMPARE(box->icon(), QMessageBox::NoIcon);
+    QCOMPARE(box->buttons().size(), 1);
+    // OK dismisses it, and it goes.
+    box->button(QMessageBox::Ok)->click();
+    QTRY_VERIFY(box.isNull());
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 void PlatformTest::realOpenLinkHandsTheAddressToDesktopServices() {

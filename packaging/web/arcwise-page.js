@@ -1,0 +1,187 @@
+// Arcwise's page: starts the program (arcwise.js and arcwise.wasm) in the canvas, with what a desktop
+// would give it from its environment: the language, from ?lang= in the address or else the
+// browser's languages; the design's faces and the faces of that language's script only (the table
+// in arcwise-site.js); Qt's own translation of that language. It shows the loading progress, a note
+// where the browser lacks WebAssembly or WebGL, and a page with a way back when the program ends.
+// No inline script and no eval, so that the page runs under a strict Content-Security-Policy.
+"use strict";
+
+(function () {
+  const $ = (id) => document.getElementById(id);
+  const canvas = $("screen");
+
+  function show(section) {
+    for (const id of ["loading", "unsupported", "failed", "ended"])
+      $(id).hidden = id !== section;
+    canvas.hidden = section !== null && section !== "loading";
+  }
+
+  for (const button of document.querySelectorAll("button.again"))
+    button.addEventListener("click", () => location.reload());
+
+  function webGLAvailable() {
+    try {
+      const probe = document.createElement("canvas");
+      return !!(probe.getContext("webgl2") || probe.getContext("webgl"));
+    } catch (e) {
+      return false;
+    }
+  }
+  if (typeof WebAssembly !== "object" || !webGLAvailable()) {
+    show("unsupported");
+    return;
+  }
+
+  // The browser's "pt-BR" is the program's "pt_BR"; the program picks from the list as on a desktop
+  // (LANGUAGE), English where English comes first or it speaks none of them.
+  const asked = new URLSearchParams(location.search).get("lang");
+  const wanted = (asked ? [asked] : navigator.languages || [navigator.language || "en"])
+    .map((tag) => tag.replace(/-/g, "_"))
+    .filter((tag) => /^[A-Za-z]{2,3}(_[A-Za-z0-9]+)*$/.test(tag));
+
+  // The language the program will speak, for the fonts and Qt's translation: the first one wanted
+  // that it speaks, itself or by its language alone ("de_AT" reads "de", "pt_PT" reads "pt_BR").
+  // Chinese in traditional characters is not served by the simplified file.
+  function spokenLanguage() {
+    for (const tag of wanted) {
+      const primary = tag.split("_")[0].toLowerCase();
+      if (primary === "en")
+        return "en";
+      if (arcwiseSite.languages.includes(tag))
+        return tag;
+      if (primary === "zh")
+        continue;
+      const same = arcwiseSite.languages.find((l) => l === primary || l.split("_")[0] === primary);
+      if (same)
+        return same;
+    }
+    return "en";
+  }
+  const language = spokenLanguage();
+  document.documentElement.lang = language.replace(/_/g, "-");
+
+  const fontFiles = [...new Set(arcwiseSite.fonts.filter(([l]) => l === "*" || l === language).map(([, f]) => f))];
+  const qtFiles = arcwiseSite.qtTranslations.includes(language) ? ["translations/qtbase_" + language + ".qm"] : [];
+
+  // Progress over every file: the program weighs most.
+  const progress = $("loading-progress");
+  const loaded = new Map();
+  const sizes = new Map();
+  function updateProgress() {
+    let done = 0, total = 0;
+    for (const [file, size] of sizes) {
+      total += size;
+      done += Math.min(loaded.get(file) || 0, size);
+    }
+    if (total > 0)
+      progress.value = done / total;
+  }
+
+  async function fetchBytes(file, guess) {
+    const response = await fetch(file);
+    if (!response.ok)
+      throw new Error(file + ": " + response.status + " " + response.statusText);
+    // Served compressed, the length is the compressed one: the progress is then a guess.
+    const length = Number(response.headers.get("Content-Length")) || guess;
+    sizes.set(file, length);
+    if (!response.body)
+      return new Uint8Array(await response.arrayBuffer());
+    const reader = response.body.getReader();
+    const parts = [];
+    let received = 0;
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done)
+        break;
+      parts.push(value);
+      received += value.length;
+      loaded.set(file, received);
+      if (received > sizes.get(file))
+        sizes.set(file, received);
+      updateProgress();
+    }
+    const bytes = new Uint8Array(received);
+    let at = 0;
+    for (const part of parts) {
+      bytes.set(part, at);
+      at += part.length;
+    }
+    return bytes;
+  }
+
+  function loadScript(src) {
+    return new Promise((resolve, reject) => {
+      const script = document.createElement("script");
+      script.src = src;
+      script.onload = resolve;
+      script.onerror = () => reject(new Error(src + " could not be loaded"));
+      document.body.appendChild(script);
+    });
+  }
+
+  function fail(text) {
+    $("failed-text").textContent = text;
+    show("failed");
+  }
+
+  // Called by the program (shell/PlatformWeb.cpp) when it has ended.
+  window.arcwiseEnded = function () {
+    show("ended");
+    $("ended").querySelector("button").focus();
+  };
+
+  // A web page has no F10 where the browser keeps it (Firefox's menu bar, a Chromebook's top row):
+  // Alt+M stands in for it, handed to the program as the F10 it expects.
+  window.addEventListener("keydown", (event) => {
+    if (event.altKey && !event.ctrlKey && !event.metaKey && (event.code === "KeyM")) {
+      event.preventDefault();
+      event.stopImmediatePropagation();
+      for (const type of ["keydown", "keyup"])
+        canvas.dispatchEvent(new KeyboardEvent(type, { key: "F10", code: "F10", keyCode: 121, which: 121, bubbles: true, cancelable: true }));
+    }
+  }, true);
+
+  async function start() {
+    const program = fetchBytes("arcwise.wasm", 13000000).then((bytes) => WebAssembly.compile(bytes));
+    const extras = Promise.all([...fontFiles, ...qtFiles].map((file) => fetchBytes(file, 400000).then((bytes) => [file, bytes])));
+    await loadScript("arcwise.js");
+    const [wasmModule, files] = await Promise.all([program, extras]);
+    $("loading-text").textContent = "Starting Arcwise\u2026";
+
+    const folder = "/arcwise";
+    const module = await createQtAppInstance({
+      thisProgram: folder + "/arcwise",
+      instantiateWasm(imports, done) {
+        WebAssembly.instantiate(wasmModule, imports).then((instance) => done(instance, wasmModule), (e) => fail(String(e)));
+        return {};
+      },
+      preRun: [function (m) {
+        // What a desktop sets for the program: the language list, and the platform, which needs no
+        // display to reach.
+        m.ENV.LANGUAGE = wanted.join(":");
+        m.ENV.QT_QPA_PLATFORM = "wasm";
+        // The program's folder holds its fonts and, by qt.conf, Qt's translations. Qt finds the
+        // folder from the program's own file, which must therefore be there.
+        m.FS.mkdirTree(folder + "/fonts");
+        m.FS.writeFile(folder + "/arcwise", "");
+        m.FS.mkdirTree(folder + "/translations");
+        m.FS.writeFile(folder + "/qt.conf", "[Paths]\nPrefix = " + folder + "\nTranslations = translations\n");
+        for (const [file, bytes] of files)
+          m.FS.writeFile(folder + "/" + file, bytes);
+        m.qtContainerElements = [canvas];
+      }],
+      print: (text) => console.log(text),
+      printErr: (text) => console.warn(text),
+      onAbort: (text) => fail("The program stopped: " + text),
+      quit: (code, exception) => {
+        if (exception && exception.name !== "ExitStatus")
+          fail(String(exception));
+      },
+    });
+    window.arcwiseModule = module;
+    show(null);
+    canvas.focus();
+  }
+
+  start().catch((error) => fail(String(error && error.message || error)));
+})();
