@@ -41,16 +41,29 @@
 
   // The language the program will speak, for the fonts and Qt's translation: the first one wanted
   // that it speaks, itself or by its language alone ("de_AT" reads "de", "pt_PT" reads "pt_BR").
-  // Chinese in traditional characters is not served by the simplified file.
+  // Chinese goes by its characters: traditional in Taiwan, Hong Kong and Macao ("zh_TW"),
+  // simplified elsewhere ("zh_CN"). Old codes stand for their languages: "iw" Hebrew, "in"
+  // Indonesian.
+  const oldCodes = { iw: "he", in: "id" };
+  function chineseFile(tag) {
+    const parts = tag.split("_").slice(1).map((p) => p.toLowerCase());
+    const traditional = parts.includes("hant") ||
+      (!parts.includes("hans") && ["tw", "hk", "mo"].some((region) => parts.includes(region)));
+    return traditional ? "zh_TW" : "zh_CN";
+  }
   function spokenLanguage() {
     for (const tag of wanted) {
-      const primary = tag.split("_")[0].toLowerCase();
+      let primary = tag.split("_")[0].toLowerCase();
+      primary = oldCodes[primary] || primary;
       if (primary === "en")
         return "en";
       if (arcwiseSite.languages.includes(tag))
         return tag;
-      if (primary === "zh")
+      if (primary === "zh") {
+        if (arcwiseSite.languages.includes(chineseFile(tag)))
+          return chineseFile(tag);
         continue;
+      }
       const same = arcwiseSite.languages.find((l) => l === primary || l.split("_")[0] === primary);
       if (same)
         return same;
