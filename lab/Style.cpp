@@ -112,7 +112,10 @@ public:
         }
         if (caption.isValid() && (box->subControls & SC_GroupBoxLabel)) {
             painter->setPen(box->palette.color(QPalette::WindowText));
-            painter->drawText(caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, box->text);
+            // The caption's box is the design face's line; a script whose face sets its letters
+            // lower (Urdu, Persian) draws their feet below it rather than losing them.
+            painter->drawText(caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextDontClip,
+                              box->text);
         }
         painter->restore();
     }
