@@ -190,8 +190,8 @@ void ScriptsTest::everyCaptionIsDrawnWithoutMissingGlyphs() {
 
 // The check itself: characters no face writes (two of the private use area) are found missing.
 void ScriptsTest::aCaptionNoFaceWritesShowsMissingGlyphs() {
-    lab::FontSpec spec;
-    const Caption caption{QStringLiteral("probe"), QStringLiteral("t = 1 \uE000\uE001"), spec.toFont()};
+    const lab::FontSpec designFont;
+    const Caption caption{QStringLiteral("probe"), QStringLiteral("t = 1 \uE000\uE001"), designFont.toFont()};
     Drawn drawn;
     draw(caption, QChar::Script_Latin, drawn);
     QCOMPARE(drawn.missing.size(), 2);
@@ -252,9 +252,9 @@ void ScriptsTest::thaiBreaksBetweenMarkedWords() {
     const QString words = QStringLiteral("ใส่|ความ|เร็ว|และ|เวลา|แล้ว|กด|ปุ่ม|เริ่ม");
     const QString marked = QString(words).replace(u'|', QChar(0x200B));
     const Language thai(QStringLiteral("th"));
-    lab::FontSpec spec;
-    spec.points = 12;
-    const QStringList cuts = breaksInsideWords(marked, spec.toFont(), width);
+    lab::FontSpec labelFont;
+    labelFont.points = 12;
+    const QStringList cuts = breaksInsideWords(marked, labelFont.toFont(), width);
     QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(u'\n')));
 }
 
