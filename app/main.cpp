@@ -1,6 +1,7 @@
 #include <CommandLine.h>
 #include <Field1Windows.h>
 #include <Field2Windows.h>
+#include <Fonts.h>
 #include <InstructionWindows.h>
 #include <MDIForm1.h>
 #include <PlatformAnnouncements.h>

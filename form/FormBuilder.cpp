@@ -1,6 +1,6 @@
 #include "FormBuilder.h"
 
-#include "Surface.h"
+#include "LabelSurface.h"
 #include "TextBox.h"
 
 #include <QCoreApplication>
@@ -22,6 +22,17 @@
 namespace lab {
 
 namespace {
+
+// The window itself where it is a drawing surface, then every surface beneath it.
+QList<LabelSurface*> labelSurfaces(QWidget* window) {
+    QList<LabelSurface*> surfaces;
+    if (auto* self = dynamic_cast<LabelSurface*>(window))
+        surfaces.append(self);
+    for (QWidget* child : window->findChildren<QWidget*>())
+        if (auto* surface = dynamic_cast<LabelSurface*>(child))
+            surfaces.append(surface);
+    return surfaces;
+}
 
 void setBackground(QWidget* w, QColor back) {
     if (!back.isValid())
@@ -275,10 +286,7 @@ void FormBuilder::applyZoom(QWidget* window) {
     for (QObject* object : window->findChildren<QObject*>())
         if (const auto* design = dynamic_cast<DesignRows*>(object))
             design->apply();
-    QList<Surface*> surfaces = window->findChildren<Surface*>();
-    if (auto* self = qobject_cast<Surface*>(window))
-        surfaces.prepend(self);
-    for (Surface* surface : surfaces)
+    for (LabelSurface* surface : labelSurfaces(window))
         surface->applyZoom();
 }
 
@@ -289,11 +297,9 @@ QRect FormBuilder::extent(QWidget* window) {
             for (const DesignRows::Entry& entry : design->entries)
                 if (const QWidget* w = entry.widget; w && !w->isHidden())
                     covered |= QRect(w->mapTo(window, QPoint(0, 0)), w->size());
-    QList<Surface*> surfaces = window->findChildren<Surface*>();
-    if (auto* self = qobject_cast<Surface*>(window))
-        surfaces.prepend(self);
-    for (const Surface* surface : surfaces)
-        covered |= surface->contentRect().translated(surface->mapTo(window, QPoint(0, 0)));
+    for (const LabelSurface* surface : labelSurfaces(window))
+        covered |= surface->contentRect().translated(
+            dynamic_cast<const QWidget*>(surface)->mapTo(window, QPoint(0, 0)));
     return covered;
 }
 
@@ -313,7 +319,7 @@ void FormBuilder::build(std::span<const Control> rows) {
             containers_.insert(QLatin1String(row.name), QLatin1String(row.container));
         QWidget* parent = row.container ? widget(row.container) : root_;
         Q_ASSERT_X(parent, "FormBuilder::build", row.name);
-        auto* surface = qobject_cast<Surface*>(parent);
+        auto* surface = dynamic_cast<LabelSurface*>(parent);
         if (row.kind == Kind::Label && surface) {
             surface->addLabel({QLatin1String(row.name), row.text,
                                QRect(row.left, row.top, row.width, row.height), row.back, row.fore,

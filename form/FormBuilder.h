@@ -4,7 +4,8 @@
 #include <iterator>
 #include <string_view>
 
-#include "Twips.h"
+#include "Fonts.h"
+#include <Twips.h>
 
 #include <QColor>
 #include <QHash>

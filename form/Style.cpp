@@ -1,6 +1,6 @@
 #include "Style.h"
 
-#include "Twips.h"
+#include <Twips.h>
 
 #include <QHash>
 #include <QIcon>

@@ -1,6 +1,6 @@
 #include "Translations.h"
 
-#include "Twips.h"
+#include "Fonts.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "PlotRecord.h"
 
-#include "NumberText.h"
+#include <NumberText.h>
 
 #include <algorithm>
 #include <cmath>

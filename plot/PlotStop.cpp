@@ -1,9 +1,9 @@
 #include "PlotStop.h"
 
-#include "Sonification.h"
-#include "Sound.h"
 #include "Surface.h"
-#include "Twips.h"
+#include <Sonification.h>
+#include <Sound.h>
+#include <Twips.h>
 
 #include <QAbstractSlider>
 #include <QAccessibleWidget>

@@ -1,8 +1,8 @@
 #include "Surface.h"
 
-#include "NumberText.h"
 #include "PlotStop.h"
-#include "Twips.h"
+#include <NumberText.h>
+#include <Twips.h>
 
 #include <QPaintEvent>
 #include <QPainter>

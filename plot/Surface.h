@@ -2,14 +2,15 @@
 
 #include "PlotRecord.h"
 
+#include <LabelSurface.h>
+#include <Twips.h>
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QPointF>
 #include <QRect>
 #include <QWidget>
-
-#include "Twips.h"
 
 #include <deque>
 #include <initializer_list>
@@ -51,19 +52,6 @@ private:
     int width_;
 };
 
-// A plain label painted on the surface, so that the plot lies over it.
-struct SurfaceLabel {
-    QString name;
-    QString caption;
-    QRect twips;
-    QColor back;
-    QColor fore;
-    QFont font;
-    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
-    // The design font `font` was made from, made again at a new zoom.
-    FontSpec design{};
-};
-
 // One item of PrintLabel: a text written as it stands, or a number written by the number rule.
 using PrintItem = std::variant<QString, double>;
 
@@ -75,24 +63,24 @@ QString PrintLabelText(std::initializer_list<PrintItem> items);
 // and plain labels, then the drawing layer; child widgets (boxes, buttons, frames, scroll bars) lie
 // on top. The drawing is kept only in that layer, and the layer is erased wherever the window is
 // painted anew: under a moved line, where a covering window went away, and on ClearPlot.
-class Surface : public QWidget {
+class Surface : public QWidget, public LabelSurface {
     Q_OBJECT
 public:
     explicit Surface(QWidget* parent = nullptr);
     ~Surface() override;
 
     LineControl* addLine(const QString& name, QPointF from, QPointF to, QColor color, int widthPixels = 1);
-    void addLabel(SurfaceLabel label);
+    void addLabel(SurfaceLabel label) override;
     const std::deque<SurfaceLabel>& labels() const { return labels_; }
     // Where its line controls and plain labels stand, in pixels at the zoom.
-    QRect contentRect() const;
+    QRect contentRect() const override;
     LineControl* line(const QString& name) const;
 
     // The font PrintLabel writes in.
     void setPrintFont(const FontSpec& font);
     // Draws again at the zoom now set: fonts and pens take their new size and the drawing is
     // erased, as on any repaint of the whole window. Lines and labels keep their places in twips.
-    void applyZoom();
+    void applyZoom() override;
 
     // Pen width in device-independent pixels at 100 %, used by PlotDot.
     void setDrawWidth(int pixels) { drawWidth_ = pixels; }

@@ -1,7 +1,7 @@
 #include "Program.h"
 
-#include "NumberText.h"
 #include "Version.h"
+#include <NumberText.h>
 
 #include <QCoreApplication>
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "AnswerTable.h"
-#include "RandomSequence.h"
-#include "Sound.h"
+#include <AnswerTable.h>
+#include <ProgramNames.h>
+#include <RandomSequence.h>
+#include <Sound.h>
 
 #include <QString>
 #include <QTime>
@@ -10,13 +11,6 @@
 #include <functional>
 
 namespace lab {
-
-// The application title start-up sets; --version prints it too.
-inline constexpr char kApplicationTitle[] = "Arcwise";
-// The student's choices are kept between runs in QSettings(kOrganizationName, kApplicationTitle).
-// Named there, not as the application's names: those would also rename the program on the
-// accessibility bus, where a screen reader knows it as "arcwise".
-inline constexpr char kOrganizationName[] = "Pellmore Software";
 
 // The state that outlives every window: created once in main and handed to the windows that need
 // it. A test makes its own.

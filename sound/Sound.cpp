@@ -1,6 +1,6 @@
 #include "Sound.h"
 
-#include "Program.h"
+#include <ProgramNames.h>
 
 #include <QSettings>
 

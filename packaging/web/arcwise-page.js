@@ -137,7 +137,7 @@
     show("failed");
   }
 
-  // Called by the program (shell/PlatformWeb.cpp) when it has ended.
+  // Called by the program (platform/PlatformWeb.cpp) when it has ended.
   window.arcwiseEnded = function () {
     show("ended");
     $("ended").querySelector("button").focus();

@@ -2,7 +2,7 @@
 // open; a computer without sound would fill standard error before the program says it once. Both
 // are loaded with PortAudio, on the first tone: their handlers are set in the copies already
 // loaded, and a library that is not there (no JACK installed) needs no quieting.
-#include "SoundDevice.h"
+#include <SoundDevice.h>
 
 #include <alsa/asoundlib.h>
 #include <jack/jack.h>

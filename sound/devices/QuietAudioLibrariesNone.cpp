@@ -1,5 +1,5 @@
 // Where the audio library writes nothing of its own to standard error.
-#include "SoundDevice.h"
+#include <SoundDevice.h>
 
 namespace lab {
 

@@ -1,6 +1,6 @@
 // The one file that talks to PortAudio.
 #include "PortAudioCalls.h"
-#include "SoundDevice.h"
+#include <SoundDevice.h>
 
 #include <algorithm>
 #include <atomic>

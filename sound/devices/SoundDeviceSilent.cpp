@@ -1,5 +1,5 @@
 // The sound device of a build without an audio library: it plays nothing, and says so once.
-#include "SoundDevice.h"
+#include <SoundDevice.h>
 
 #include <cstdio>
 

@@ -5,7 +5,7 @@
 //
 // A test reads what is handed over: where the page has an array window.arcwiseSoundTap, each buffer
 // is added to it, with its sample rate, before it plays.
-#include "SoundDevice.h"
+#include <SoundDevice.h>
 
 #include <emscripten/emscripten.h>
 

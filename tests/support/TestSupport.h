@@ -3,6 +3,7 @@
 // Shared helpers for the tests: a tolerance compare that prints both values to 15 digits, pixel
 // reads at design coordinates, and a frame fixture with every window registered.
 
+#include <Fonts.h>
 #include <MDIForm1.h>
 #include <Platform.h>
 #include <Program.h>

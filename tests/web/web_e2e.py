@@ -14,7 +14,7 @@ the home-page link opening a tab that cannot reach back to the page.
 Usage: web_e2e.py SITE-DIR LINUX-ARCWISE WORK-DIR [SHOTS-DIR]
 
 The program's widgets are read through the page's test hook (Module.arcwiseWidgets, in
-shell/PlatformWeb.cpp), since a canvas has no text of its own for a test to read."""
+platform/PlatformWeb.cpp), since a canvas has no text of its own for a test to read."""
 
 import os
 import shutil

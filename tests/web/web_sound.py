@@ -2,7 +2,7 @@
 """The plot's sound on the web, as tst_sound hears it on the desktop: Field 2 opened in Chromium and
 plotted, the plot given the keyboard (Shift+Tab from Start/Plot) and P pressed, which plays the whole
 flight. The samples the web sound device hands to Web Audio are read through the page's tap
-(window.arcwiseSoundTap, lab/SoundDeviceWeb.cpp): one buffer of both channels at 44100 samples a
+(window.arcwiseSoundTap, sound/devices/SoundDeviceWeb.cpp): one buffer of both channels at 44100 samples a
 second, six dots a second; each dot's tone is heard by its zero crossings for its pitch, which rises
 to the top of the arc and falls after it within 220 to 880 Hz, and by its two channels' strength for
 its place, which moves from left to right.

@@ -1,0 +1,23 @@
+# Fails when PROGRAM, the number core's test program, needs a library of a window system: what the
+# core and Qt Test bring in must be Qt Core alone.
+#   cmake -DPROGRAM=build/default/tests/tst_core -P CheckCoreLibraries.cmake
+find_program(READELF readelf REQUIRED)
+execute_process(COMMAND "${READELF}" -d "${PROGRAM}" RESULT_VARIABLE rc OUTPUT_VARIABLE dynamic ERROR_VARIABLE error)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "readelf -d ${PROGRAM} failed: ${error}")
+endif()
+string(REGEX MATCHALL "\\(NEEDED\\)[^\n]*\\[[^]\n]*\\]" lines "${dynamic}")
+set(needed)
+foreach(line IN LISTS lines)
+  string(REGEX REPLACE ".*\\[(.*)\\]" "\\1" library "${line}")
+  list(APPEND needed "${library}")
+endforeach()
+if(NOT needed MATCHES "libQt6Core")
+  message(FATAL_ERROR "${PROGRAM} needs no Qt Core; is this the core's test? It needs: ${needed}")
+endif()
+foreach(library IN LISTS needed)
+  if(library MATCHES "^lib(Qt6(Gui|Widgets|OpenGL|DBus|XcbQpa|WaylandClient)|X11|xcb|wayland|GL|EGL)")
+    message(FATAL_ERROR "${PROGRAM} needs ${library}: the core must not link a window system")
+  endif()
+endforeach()
+message(STATUS "${PROGRAM} needs ${needed}")
