@@ -44,16 +44,16 @@ int main(int argc, char* argv[]) {
     zoom = shell::openingZoom(zoom, settings);
 
     // Zoom "fit" shows both fields whole inside the frame: the screen's available area less the
-    // frame's title bar and menu bar.
+    // frame's title bar and menu bar. A menu bar is made to be measured only then.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const int frameHeight = [] {
+    const auto frameHeight = [] {
         QMenuBar menuBar;
         menuBar.addAction(QStringLiteral("Help"));
         return QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight) + menuBar.sizeHint().height();
-    }();
+    };
     const QRect fields = field1::designExtent().united(field2::designExtent());
     lab::setZoomPercent(shell::startZoomPercent(zoom, screen ? screen->availableGeometry().size() : QSize(),
-                                                frameHeight,
+                                                zoom.fit ? frameHeight() : 0,
                                                 QSizeF(fields.right() + 1, fields.bottom() + 1)));
 
     lab::Program program;
