@@ -52,11 +52,10 @@ int main(int argc, char* argv[]) {
         return QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight) + menuBar.sizeHint().height();
     };
     const QRect fields = field1::designExtent().united(field2::designExtent());
-    lab::setZoomPercent(shell::startZoomPercent(zoom, screen ? screen->availableGeometry().size() : QSize(),
-                                                zoom.fit ? frameHeight() : 0,
-                                                QSizeF(fields.right() + 1, fields.bottom() + 1)));
-
     lab::Program program;
+    program.zoom.setPercent(shell::startZoomPercent(
+        zoom, screen ? screen->availableGeometry().size() : QSize(), zoom.fit ? frameHeight() : 0,
+        QSizeF(fields.right() + 1, fields.bottom() + 1)));
     // Opened on the first tone, closed after the windows.
     lab::SoundDevice soundDevice;
     program.sound.setOutput(&soundDevice);

@@ -5,18 +5,6 @@
 
 namespace lab {
 
-namespace {
-
-int currentZoom = 100;
-
-} // namespace
-
-int zoomPercent() { return currentZoom; }
-
-double zoomFactor() { return currentZoom / 100.0; }
-
-void setZoomPercent(int percent) { currentZoom = nearestZoomStep(percent); }
-
 int nearestZoomStep(double percent) {
     if (!std::isfinite(percent))
         return 100;

@@ -164,7 +164,7 @@ QRect designExtent() { return lab::designExtent(kControls, kLines); }
 frmField::frmField(shell::MDIForm1& owner, lab::Program& program)
     : ChildForm(owner, WindowId::frmField), program_(program) {
     setWindowTitle(tr("Field1"));
-    surface = new lab::Surface(this);
+    surface = new lab::Surface(frame().zoom(), this);
     surface->setPrintFont(lab::FontSpec{12, true});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -183,7 +183,7 @@ frmField::frmField(shell::MDIForm1& owner, lab::Program& program)
     Line5 = surface->line(QStringLiteral("Line5"));
     Line10 = surface->line(QStringLiteral("Line10"));
 
-    lab::FormBuilder form(surface, staticMetaObject.className());
+    lab::FormBuilder form(surface, frame().zoom(), staticMetaObject.className());
     form.build(kControls);
     cmdStart = form.get<QPushButton>("cmdStart");
     Command3 = form.get<QPushButton>("Command3");

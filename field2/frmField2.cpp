@@ -174,7 +174,7 @@ QRect designExtent() { return lab::designExtent(kControls, kLines); }
 frmField2::frmField2(shell::MDIForm1& owner, lab::Program& program)
     : ChildForm(owner, WindowId::frmField2), program_(program) {
     setWindowTitle(tr("Field2"));
-    surface = new lab::Surface(this);
+    surface = new lab::Surface(frame().zoom(), this);
     surface->setPrintFont(kFont);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -186,7 +186,7 @@ frmField2::frmField2(shell::MDIForm1& owner, lab::Program& program)
     Line2 = surface->line(QStringLiteral("Line2"));
     Line3 = surface->line(QStringLiteral("Line3"));
 
-    lab::FormBuilder form(surface, staticMetaObject.className());
+    lab::FormBuilder form(surface, frame().zoom(), staticMetaObject.className());
     form.build(kControls);
     Command1 = form.get<QPushButton>("Command1");
     Command3 = form.get<QPushButton>("Command3");

@@ -82,7 +82,7 @@ std::optional<QFont> fontBeforeScriptFaces;
 
 } // namespace
 
-QFont FontSpec::toFont() const {
+QFont FontSpec::toFont(const Zoom& zoom) const {
     const bool serif = face == Face::Serif;
     QFont font(serif ? kSerifDesign : kSansDesign);
     // The design's face comes first, so that digits and Latin letters keep its widths and the
@@ -97,7 +97,7 @@ QFont FontSpec::toFont() const {
     // inside it at every zoom: at 90 % an 11-pixel font rounded to nearest would be 10 pixels,
     // wider than nine tenths of its box.
     const int designPixels = qRound(points * 96.0 / 72.0);
-    font.setPixelSize(std::max(1, int(std::floor(designPixels * zoomFactor() + 1e-6))));
+    font.setPixelSize(std::max(1, int(std::floor(designPixels * zoom.factor() + 1e-6))));
     font.setBold(bold);
     font.setItalic(italic);
     font.setUnderline(underline);

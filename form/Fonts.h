@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Twips.h>
+
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -18,7 +20,7 @@ struct FontSpec {
     Face face = Face::SansSerif;
 
     // The font at the zoom.
-    QFont toFont() const;
+    QFont toFont(const Zoom& zoom) const;
 };
 
 // The design's faces are served by metric-compatible fonts: "MS Sans Serif" by Liberation Sans and

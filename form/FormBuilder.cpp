@@ -206,7 +206,10 @@ void keepDirectionOfMeaning(QWidget* w, Kind kind) {
 // another zoom.
 class DesignRows : public QObject {
 public:
-    explicit DesignRows(QWidget* root) : QObject(root), root_(root) {}
+    DesignRows(QWidget* root, const Zoom& zoom) : QObject(root), zoom(zoom), root_(root) {}
+
+    // The zoom the root is laid out at: the program's.
+    const Zoom& zoom;
 
     struct Entry {
         QPointer<QWidget> widget;
@@ -218,18 +221,18 @@ public:
 
     void apply() const {
         if (rootFont)
-            root_->setFont(rootFont->toFont());
+            root_->setFont(rootFont->toFont(zoom));
         for (const Entry& entry : entries) {
             QWidget* w = entry.widget;
             if (!w)
                 continue;
             const Control& row = entry.row;
             if (entry.placeOnly) {
-                w->move(toPixelsRounded(row.left), toPixelsRounded(row.top));
+                w->move(zoom.toPixelsRounded(row.left), zoom.toPixelsRounded(row.top));
                 continue;
             }
-            w->setGeometry(toPixels(row.left, row.top, row.width, row.height));
-            w->setFont(row.font.toFont());
+            w->setGeometry(zoom.toPixels(row.left, row.top, row.width, row.height));
+            w->setFont(row.font.toFont(zoom));
             // The one-line rule is the builder's, for the caption it was built with; a caption
             // written later keeps the box as it stands.
             if (auto* label = qobject_cast<QLabel*>(w);
@@ -252,26 +255,27 @@ QRect designExtent(std::span<const Control> rows) {
     return extent;
 }
 
-QPixmap designPicture(const QString& resource) {
+QPixmap designPicture(const QString& resource, const Zoom& zoom) {
     QPixmap picture(resource);
-    if (zoomPercent() == 100 || picture.isNull())
+    if (zoom.percent() == 100 || picture.isNull())
         return picture;
-    return picture.scaled((QSizeF(picture.size()) * zoomFactor()).toSize(), Qt::IgnoreAspectRatio,
+    return picture.scaled((QSizeF(picture.size()) * zoom.factor()).toSize(), Qt::IgnoreAspectRatio,
                           Qt::SmoothTransformation);
 }
 
-FormBuilder::FormBuilder(QWidget* root, const char* context) : root_(root), context_(context) {
+FormBuilder::FormBuilder(QWidget* root, const Zoom& zoom, const char* context)
+    : root_(root), zoom_(zoom), context_(context) {
     design_ = nullptr;
     for (QObject* child : root->children())
         if ((design_ = dynamic_cast<DesignRows*>(child)))
             break;
     if (!design_)
-        design_ = new DesignRows(root);
+        design_ = new DesignRows(root, zoom);
 }
 
 void FormBuilder::setRootFont(const FontSpec& font) {
     design_->rootFont = font;
-    root_->setFont(font.toFont());
+    root_->setFont(font.toFont(zoom_));
 }
 
 void FormBuilder::place(QWidget* widget, int left, int top) {
@@ -279,7 +283,7 @@ void FormBuilder::place(QWidget* widget, int left, int top) {
     row.left = left;
     row.top = top;
     design_->entries.push_back({widget, row, true});
-    widget->move(toPixelsRounded(left), toPixelsRounded(top));
+    widget->move(zoom_.toPixelsRounded(left), zoom_.toPixelsRounded(top));
 }
 
 void FormBuilder::applyZoom(QWidget* window) {
@@ -323,14 +327,14 @@ void FormBuilder::build(std::span<const Control> rows) {
         if (row.kind == Kind::Label && surface) {
             surface->addLabel({QLatin1String(row.name), row.text,
                                QRect(row.left, row.top, row.width, row.height), row.back, row.fore,
-                               row.font.toFont(), row.alignment, row.font});
+                               row.font.toFont(zoom_), row.alignment, row.font});
             continue;
         }
         QWidget* w = make(row, parent);
         keepDirectionOfMeaning(w, row.kind);
         w->setObjectName(QLatin1String(row.name));
-        w->setGeometry(toPixels(row.left, row.top, row.width, row.height));
-        w->setFont(row.font.toFont());
+        w->setGeometry(zoom_.toPixels(row.left, row.top, row.width, row.height));
+        w->setFont(row.font.toFont(zoom_));
         if (auto* label = qobject_cast<QLabel*>(w); label && row.kind == Kind::Label)
             keepOneLineCaptionsWhole(label);
         // What a frame holds is opaque in the frame's colour unless its row gives its own: where a

@@ -22,7 +22,7 @@ class DesignRows;
 
 // A picture of the program's resources at the zoom: at 100 % its own pixels, otherwise smoothly
 // scaled by the zoom.
-QPixmap designPicture(const QString& resource);
+QPixmap designPicture(const QString& resource, const Zoom& zoom);
 
 enum class Kind { Button, TextBox, Label, Frame, Option, HScroll, VScroll, Picture };
 
@@ -80,7 +80,8 @@ template <class Rows> const auto& designRow(const Rows& rows, std::string_view n
 // another zoom (applyZoom): places, sizes and fonts change, what the controls hold does not.
 class FormBuilder {
 public:
-    FormBuilder(QWidget* root, const char* context = nullptr);
+    // The root is laid out at `zoom`, the program's, which must outlive it.
+    FormBuilder(QWidget* root, const Zoom& zoom, const char* context = nullptr);
 
     void build(std::span<const Control> rows);
     // The root's own font, which what is not built from rows inherits.
@@ -89,7 +90,7 @@ public:
     void place(QWidget* widget, int left, int top);
 
     // Lays out every window built by a FormBuilder under `window` (and `window` itself) again from its
-    // design at the zoom now set, and has every Surface there draw at it.
+    // design at the zoom it was built with, as that zoom stands now, and has every Surface there draw at it.
     static void applyZoom(QWidget* window);
     // What the rows built under `window` (and `window` itself) cover as they stand now, with the
     // lines and plain labels of its surfaces, in `window`'s pixels: the room the window needs to be
@@ -110,6 +111,7 @@ private:
     Control translated(const Control& row) const;
 
     QWidget* root_;
+    const Zoom& zoom_;
     const char* context_;
     DesignRows* design_;
     QHash<QString, QWidget*> widgets_;

@@ -23,6 +23,13 @@ namespace {
 const QColor kEtchShadow(128, 128, 128);
 const QColor kEtchLight(255, 255, 255);
 
+// The zoom of the window a control stands in: the frame's, which holds the program's zoom; none for
+// a control outside it (100 %).
+const Zoom* zoomOf(const QWidget* widget) {
+    const auto* holder = widget ? dynamic_cast<const ZoomHolder*>(widget->window()) : nullptr;
+    return holder ? &holder->zoom() : nullptr;
+}
+
 class ArcwiseStyle : public QProxyStyle {
 public:
     ArcwiseStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -47,7 +54,9 @@ public:
         case PM_IndicatorHeight:
         case PM_RadioButtonLabelSpacing:
         case PM_CheckBoxLabelSpacing:
-            return zoomPercent() == 100 ? value : std::max(1, qRound(zoomedPixels(value)));
+            if (const Zoom* zoom = zoomOf(widget); zoom && zoom->percent() != 100)
+                return std::max(1, qRound(zoom->zoomedPixels(value)));
+            return value;
         default:
             return value;
         }

@@ -73,7 +73,7 @@ frmInstruction::frmInstruction(shell::MDIForm1& owner, const InstructionDesign& 
     for (const LabelRow& row : design.labels)
         rows.push_back({lab::Kind::Label, row.name, QLatin1String(row.caption), row.left, row.top, row.width,
                         row.height, kLabelFont, kWhite, buttonText});
-    lab::FormBuilder form(this, design.context);
+    lab::FormBuilder form(this, frame().zoom(), design.context);
     form.build(rows);
 
     fitLabels();

@@ -19,7 +19,9 @@ namespace lab {
 
 namespace {
 
-QPointF pixelPoint(QPointF twips) { return {toPixels(twips.x()), toPixels(twips.y())}; }
+QPointF pixelPoint(const Zoom& zoom, QPointF twips) {
+    return {zoom.toPixels(twips.x()), zoom.toPixels(twips.y())};
+}
 
 // An accessible object that is no widget of its own and has no children: it belongs to a widget,
 // sits beneath it in the tree, and is valid no longer than that widget lives.
@@ -62,8 +64,9 @@ public:
         const PlottedDot* d = dot();
         if (!d)
             return {};
-        const QPointF c = pixelPoint(d->centre);
-        const double r = toPixels(std::abs(d->radius));
+        const Zoom& zoom = stop()->surface().zoom();
+        const QPointF c = pixelPoint(zoom, d->centre);
+        const double r = zoom.toPixels(std::abs(d->radius));
         if (!std::isfinite(c.x()) || !std::isfinite(c.y()) || std::abs(c.x()) > 1e6 || std::abs(c.y()) > 1e6)
             return {};
         const QRect local = QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r).toAlignedRect();
@@ -216,11 +219,11 @@ QRect PlotStop::markAround(int index) const {
     if (index < 0)
         return rect();
     const PlottedDot& dot = surface_.plotRecord().dots()[index];
-    const QPointF c = pixelPoint(dot.centre);
+    const QPointF c = pixelPoint(surface_.zoom(), dot.centre);
     if (!std::isfinite(c.x()) || !std::isfinite(c.y()) || std::abs(c.x()) > 1e6 || std::abs(c.y()) > 1e6)
         return {};
     // Outside the dot's ring and its pen, with room for the mark's own pen.
-    const double reach = toPixels(std::abs(dot.radius)) + surface_.drawWidth() + 4;
+    const double reach = surface_.zoom().toPixels(std::abs(dot.radius)) + surface_.drawWidth() + 4;
     return QRectF(c.x() - reach, c.y() - reach, 2 * reach, 2 * reach).toAlignedRect();
 }
 

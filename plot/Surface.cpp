@@ -14,7 +14,9 @@ namespace lab {
 
 namespace {
 
-QPointF pixelPoint(QPointF twips) { return {lab::toPixels(twips.x()), lab::toPixels(twips.y())}; }
+QPointF pixelPoint(const lab::Zoom& zoom, QPointF twips) {
+    return {zoom.toPixels(twips.x()), zoom.toPixels(twips.y())};
+}
 
 // Far beyond any screen: coordinates past this are not handed to the painter, whose integer
 // arithmetic would wrap them back onto the window.
@@ -36,8 +38,9 @@ void LineControl::move(QPointF p1, QPointF p2) {
 
 QRect LineControl::strip() const {
     // The pixels the line covers, with one pixel to spare on each side for the pen's rounding.
-    const QRectF r = QRectF(pixelPoint(p1_), pixelPoint(p2_)).normalized();
-    const int margin = 1 + int(std::max(1.0, zoomedPixels(width_)) / 2);
+    const Zoom& zoom = surface_.zoom();
+    const QRectF r = QRectF(pixelPoint(zoom, p1_), pixelPoint(zoom, p2_)).normalized();
+    const int margin = 1 + int(std::max(1.0, zoom.zoomedPixels(width_)) / 2);
     return r.toAlignedRect().adjusted(-margin, -margin, margin + 1, margin + 1);
 }
 
@@ -56,7 +59,7 @@ QString PrintLabelText(std::initializer_list<PrintItem> items) {
     return text;
 }
 
-Surface::Surface(QWidget* parent) : QWidget(parent) {
+Surface::Surface(const Zoom& zoom, QWidget* parent) : QWidget(parent), zoom_(zoom) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -75,14 +78,14 @@ void Surface::addLabel(SurfaceLabel label) { labels_.push_back(std::move(label))
 
 void Surface::setPrintFont(const FontSpec& font) {
     printFont_ = font;
-    setFont(font.toFont());
+    setFont(font.toFont(zoom_));
 }
 
 void Surface::applyZoom() {
     for (SurfaceLabel& label : labels_)
-        label.font = label.design.toFont();
+        label.font = label.design.toFont(zoom_);
     if (printFont_)
-        setFont(printFont_->toFont());
+        setFont(printFont_->toFont(zoom_));
     ClearPlot();
 }
 
@@ -127,11 +130,11 @@ bool Surface::ensureLayer(const QRect& touched) {
 void Surface::PlotDot(double x, double y, double radius, QColor color) {
     textPosition_ = {x, y};
     record_.drawn({x, y}, radius, color);
-    const QPointF centre = pixelPoint(QPointF(x, y));
-    const double r = lab::toPixels(radius);
+    const QPointF centre = pixelPoint(zoom_, QPointF(x, y));
+    const double r = zoom_.toPixels(radius);
     if (!drawable(centre) || !std::isfinite(r))
         return;
-    const double pen = zoomedPixels(drawWidth_);
+    const double pen = zoom_.zoomedPixels(drawWidth_);
     const double reach = std::abs(r) + pen;
     const QRectF bounds(centre.x() - reach, centre.y() - reach, 2 * reach, 2 * reach);
     const QRect touched = bounds.toAlignedRect().adjusted(-1, -1, 1, 1);
@@ -149,7 +152,7 @@ void Surface::PlotDot(double x, double y, double radius, QColor color) {
 
 void Surface::PrintLabel(std::initializer_list<PrintItem> items) {
     const QString text = PrintLabelText(items);
-    const QPointF start = pixelPoint(textPosition_);
+    const QPointF start = pixelPoint(zoom_, textPosition_);
     const QFontMetricsF metrics(font());
     // Far-off or non-finite positions are not turned into pixel rectangles at all.
     if (drawable(start)) {
@@ -166,7 +169,7 @@ void Surface::PrintLabel(std::initializer_list<PrintItem> items) {
             update(touched);
         }
     }
-    textPosition_ = {0, textPosition_.y() + toTwips(metrics.height())};
+    textPosition_ = {0, textPosition_.y() + zoom_.toTwips(metrics.height())};
 }
 
 void Surface::ClearPlot() {
@@ -188,10 +191,10 @@ void Surface::describeLastDot(double time, const QString& name, const QString& d
 }
 
 QString Surface::plotSummary() const {
-    return record_.summary(QRectF(0, 0, toTwips(width()), toTwips(height())));
+    return record_.summary(QRectF(0, 0, zoom_.toTwips(width()), zoom_.toTwips(height())));
 }
 
-QRectF Surface::fieldArea() const { return QRectF(0, 0, toTwips(width()), toTwips(height())); }
+QRectF Surface::fieldArea() const { return QRectF(0, 0, zoom_.toTwips(width()), zoom_.toTwips(height())); }
 
 PlotStop* Surface::addPlotStop(Sound* sound) {
     if (!stop_)
@@ -202,9 +205,13 @@ PlotStop* Surface::addPlotStop(Sound* sound) {
 QRect Surface::contentRect() const {
     QRect content;
     for (const SurfaceLabel& label : labels_)
-        content |= toPixels(label.twips.x(), label.twips.y(), label.twips.width(), label.twips.height());
+        content |=
+            zoom_.toPixels(label.twips.x(), label.twips.y(), label.twips.width(), label.twips.height());
     for (const LineControl& line : lines_)
-        content |= QRectF(pixelPoint(line.p1()), pixelPoint(line.p2())).normalized().toAlignedRect().adjusted(0, 0, 1, 1);
+        content |= QRectF(pixelPoint(zoom_, line.p1()), pixelPoint(zoom_, line.p2()))
+                       .normalized()
+                       .toAlignedRect()
+                       .adjusted(0, 0, 1, 1);
     return content;
 }
 
@@ -227,7 +234,7 @@ void Surface::paintEvent(QPaintEvent* event) {
     p.fillRect(rect(), palette().color(QPalette::Window));
     for (const SurfaceLabel& label : labels_) {
         const QRect box =
-            toPixels(label.twips.x(), label.twips.y(), label.twips.width(), label.twips.height());
+            zoom_.toPixels(label.twips.x(), label.twips.y(), label.twips.width(), label.twips.height());
         p.save();
         if (label.back.isValid())
             p.fillRect(box, label.back);
@@ -247,8 +254,9 @@ void Surface::paintEvent(QPaintEvent* event) {
     }
     for (const LineControl& line : lines_) {
         // A line keeps at least one whole pixel, so that it stays sharp below 100 %.
-        p.setPen(QPen(line.color(), std::max(1.0, zoomedPixels(line.width())), Qt::SolidLine, Qt::FlatCap));
-        p.drawLine(pixelPoint(line.p1()), pixelPoint(line.p2()));
+        p.setPen(
+            QPen(line.color(), std::max(1.0, zoom_.zoomedPixels(line.width())), Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(pixelPoint(zoom_, line.p1()), pixelPoint(zoom_, line.p2()));
     }
     const qreal dpr = layer_.devicePixelRatio();
     const QRect ink = event->rect() & inked_ & QRect(QPoint(0, 0), (QSizeF(layer_.size()) / dpr).toSize());

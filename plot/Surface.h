@@ -66,8 +66,11 @@ QString PrintLabelText(std::initializer_list<PrintItem> items);
 class Surface : public QWidget, public LabelSurface {
     Q_OBJECT
 public:
-    explicit Surface(QWidget* parent = nullptr);
+    // Drawn at `zoom`, the program's, which must outlive it.
+    explicit Surface(const Zoom& zoom, QWidget* parent = nullptr);
     ~Surface() override;
+
+    const Zoom& zoom() const { return zoom_; }
 
     LineControl* addLine(const QString& name, QPointF from, QPointF to, QColor color, int widthPixels = 1);
     void addLabel(SurfaceLabel label) override;
@@ -134,6 +137,7 @@ private:
     // so that there is nothing to draw.
     bool ensureLayer(const QRect& touched);
 
+    const Zoom& zoom_;
     std::deque<LineControl> lines_;
     std::deque<SurfaceLabel> labels_;
     QImage layer_;

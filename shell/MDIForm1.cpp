@@ -75,9 +75,9 @@ MDIForm1::MDIForm1(lab::Program& program)
         auto* shortcut = new QShortcut(QKeySequence(key), this);
         shortcut->setContext(Qt::ApplicationShortcut);
         connect(shortcut, &QShortcut::activated, this, [this, step] {
-            setZoom(step(lab::zoomPercent()));
+            setZoom(step(zoom().percent()));
             if (zoomChosen)
-                zoomChosen(lab::zoomPercent());
+                zoomChosen(zoom().percent());
         });
     };
     const auto in = [](int percent) { return lab::neighbouringZoomStep(percent, +1); };
@@ -86,11 +86,11 @@ MDIForm1::MDIForm1(lab::Program& program)
     zoomKey(Qt::CTRL | Qt::Key_Equal, in);
     zoomKey(Qt::CTRL | Qt::Key_Minus, out);
     zoomKey(Qt::CTRL | Qt::Key_0, [](int) { return 100; });
-    if (lab::zoomPercent() != 100)
+    if (zoom().percent() != 100)
         zoomMenuBar();
 
     // Restored, the client area is 4680 x 3195 twips.
-    resize(lab::toPixelsRounded(4680), lab::toPixelsRounded(3195) + menuBar()->sizeHint().height());
+    resize(zoom().toPixelsRounded(4680), zoom().toPixelsRounded(3195) + menuBar()->sizeHint().height());
 }
 
 MDIForm1::~MDIForm1() {
@@ -154,7 +154,7 @@ void MDIForm1::showForm(ChildForm* form) {
 
 void MDIForm1::fitDesignSize(ChildForm* form, QMdiSubWindow* sub) {
     const QSize client = form->designClientSize();
-    form->setFixedSize(lab::toPixelsRounded(client.width()), lab::toPixelsRounded(client.height()));
+    form->setFixedSize(zoom().toPixelsRounded(client.width()), zoom().toPixelsRounded(client.height()));
     if (!sub)
         return;
     // The area places a window before it takes its full size, and the size grows to the right:
@@ -180,9 +180,9 @@ void MDIForm1::fitDesignSize(ChildForm* form, QMdiSubWindow* sub) {
 
 void MDIForm1::setZoom(int percent) {
     const int step = lab::nearestZoomStep(percent);
-    if (step == lab::zoomPercent())
+    if (step == zoom().percent())
         return;
-    lab::setZoomPercent(step);
+    program_.zoom.setPercent(step);
     zoomMenuBar();
     const std::vector<WindowId> open = history_;
     for (WindowId id : open) {
@@ -201,15 +201,15 @@ void MDIForm1::setZoom(int percent) {
 void MDIForm1::zoomMenuBar() {
     // The menu bar keeps the desktop's font, at the zoom.
     QMenuBar* bar = menuBar();
-    if (lab::zoomPercent() == 100) {
+    if (zoom().percent() == 100) {
         bar->setFont(QFont());
         return;
     }
     QFont font = QApplication::font(bar);
     if (font.pixelSize() > 0)
-        font.setPixelSize(std::max(1, qRound(font.pixelSize() * lab::zoomFactor())));
+        font.setPixelSize(std::max(1, qRound(font.pixelSize() * zoom().factor())));
     else
-        font.setPointSizeF(font.pointSizeF() * lab::zoomFactor());
+        font.setPointSizeF(font.pointSizeF() * zoom().factor());
     bar->setFont(font);
 }
 

@@ -20,7 +20,7 @@ namespace shell {
 // The frame: the main window whose client area holds every other window. It owns the window
 // rules: each child exists at most once, opening builds it afresh from its design, opening an open
 // one does nothing, closing destroys it, and the menu bar follows the active child.
-class MDIForm1 : public QMainWindow {
+class MDIForm1 : public QMainWindow, public lab::ZoomHolder {
     Q_OBJECT
 public:
     using Factory = std::function<ChildForm*(MDIForm1&)>;
@@ -29,6 +29,8 @@ public:
     ~MDIForm1() override;
 
     lab::Program& program() const { return program_; }
+    // The program's zoom, which every window in the frame is laid out at.
+    const lab::Zoom& zoom() const override { return program_.zoom; }
 
     void registerWindow(WindowId id, Factory factory);
 

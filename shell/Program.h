@@ -4,6 +4,7 @@
 #include <ProgramNames.h>
 #include <RandomSequence.h>
 #include <Sound.h>
+#include <Twips.h>
 
 #include <QString>
 #include <QTime>
@@ -23,6 +24,8 @@ public:
     RandomSequence Random;
     // The plot's sound: silent until start-up gives it the device.
     Sound sound;
+    // The zoom every window is laid out at; the frame changes it (MDIForm1::setZoom).
+    Zoom zoom;
 
     // Empty until start-up sets it.
     QString AppTitle;

@@ -42,7 +42,7 @@ const LineRow kLines[] = {
 
 frmAbout::frmAbout(MDIForm1& frame, lab::Program& program, platform::Platform& platform)
     : ChildForm(frame, WindowId::frmAbout), program_(program), platform_(platform) {
-    lab::FormBuilder form(this, staticMetaObject.className());
+    lab::FormBuilder form(this, frame.zoom(), staticMetaObject.className());
     form.setRootFont(kDefaultFont);
     const QColor buttonFace = palette().color(QPalette::Button);
     QPalette pal = palette();
@@ -99,7 +99,7 @@ frmAbout::frmAbout(MDIForm1& frame, lab::Program& program, platform::Platform& p
 }
 
 void frmAbout::showIcon() {
-    picIcon->setPixmap(lab::designPicture(QStringLiteral(":/arcwise/logo-small.png")));
+    picIcon->setPixmap(lab::designPicture(QStringLiteral(":/arcwise/logo-small.png"), frame().zoom()));
     picIcon->resize(picIcon->pixmap().size() + QSize(2 * picIcon->frameWidth(), 2 * picIcon->frameWidth()));
 }
 
@@ -135,10 +135,11 @@ void frmAbout::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     for (const LineRow& line : kLines) {
         // Drawn inside its bounds: a line of width w covers w pixel rows from its own row down.
-        const int x1 = lab::toPixelsRounded(line.from.x());
-        const int x2 = lab::toPixelsRounded(line.to.x());
-        const int y = lab::toPixelsRounded(line.from.y());
-        const int width = std::max(1, qRound(lab::zoomedPixels(line.width)));
+        const lab::Zoom& zoom = frame().zoom();
+        const int x1 = zoom.toPixelsRounded(line.from.x());
+        const int x2 = zoom.toPixelsRounded(line.to.x());
+        const int y = zoom.toPixelsRounded(line.from.y());
+        const int width = std::max(1, qRound(zoom.zoomedPixels(line.width)));
         painter.fillRect(QRect(QPoint(x1, y), QPoint(x2, y + width - 1)), line.color);
     }
 }

@@ -1,5 +1,6 @@
 #include "frmWelcome.h"
 
+#include "MDIForm1.h"
 #include "MakerTexts.h"
 
 #include <FormBuilder.h>
@@ -47,7 +48,7 @@ frmWelcome::frmWelcome(MDIForm1& frame) : ChildForm(frame, WindowId::frmWelcome)
         {Kind::Label, "Label1", QStringLiteral("Pellmore Software"), 5640, 8640, 4215, 495, serif(14.25),
          kLightCyan, buttonText},
     };
-    lab::FormBuilder form(this, staticMetaObject.className());
+    lab::FormBuilder form(this, frame.zoom(), staticMetaObject.className());
     form.build(rows);
     Label3 = form.get<QLabel>("Label3");
     Picture1 = form.get<QLabel>("Picture1");
@@ -59,12 +60,12 @@ frmWelcome::frmWelcome(MDIForm1& frame) : ChildForm(frame, WindowId::frmWelcome)
     // thin sunken border.
     Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Picture1->setLineWidth(1);
-    Picture1->setPixmap(lab::designPicture(QStringLiteral(":/arcwise/logo.png")));
+    Picture1->setPixmap(lab::designPicture(QStringLiteral(":/arcwise/logo.png"), frame.zoom()));
 }
 
 void frmWelcome::applyZoom() {
     ChildForm::applyZoom();
-    Picture1->setPixmap(lab::designPicture(QStringLiteral(":/arcwise/logo.png")));
+    Picture1->setPixmap(lab::designPicture(QStringLiteral(":/arcwise/logo.png"), frame().zoom()));
 }
 
 } // namespace shell

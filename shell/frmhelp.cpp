@@ -20,7 +20,7 @@ constexpr lab::FontSpec kContactFont{12, true, true};
 frmhelp::frmhelp(MDIForm1& frame, platform::WebBrowser& browser)
     : ChildForm(frame, WindowId::frmhelp), browser_(browser) {
     setWindowTitle(tr("Help 1 -- General Information"));
-    lab::FormBuilder form(this, staticMetaObject.className());
+    lab::FormBuilder form(this, frame.zoom(), staticMetaObject.className());
     form.setRootFont(kWindowFont);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kWhite);

@@ -128,7 +128,8 @@ void AppearanceTest::scaleFactorTookEffect() {
 }
 
 void AppearanceTest::dotRingIsDrawnAtDeviceResolution() {
-    lab::Surface surface;
+    const lab::Zoom zoom;
+    lab::Surface surface(zoom);
     surface.resize(100, 100);
     surface.show();
     QVERIFY(QTest::qWaitForWindowExposed(&surface));
@@ -269,8 +270,8 @@ void AppearanceTest::oneLineCaptionsStayOnOneLine() {
     for (const lab::Surface* surface : form->findChildren<lab::Surface*>()) {
         for (const lab::SurfaceLabel& label : surface->labels()) {
             const QFontMetrics metrics(label.font);
-            const QRect box =
-                lab::toPixels(label.twips.x(), label.twips.y(), label.twips.width(), label.twips.height());
+            const QRect box = lab::Zoom().toPixels(label.twips.x(), label.twips.y(), label.twips.width(),
+                                                   label.twips.height());
             if (box.height() >= 2 * metrics.height())
                 continue;
             const QRect drawn =

@@ -104,7 +104,7 @@ int rightmostInk(const QImage& layer, QRect pixels) {
 }
 
 // A ring of radius r and pen w covers about 2 pi r w.
-double ringArea(double radiusTwips, int pen) { return 2 * M_PI * lab::toPixels(radiusTwips) * pen; }
+double ringArea(double radiusTwips, int pen) { return 2 * M_PI * lab::Zoom().toPixels(radiusTwips) * pen; }
 
 // Whether a one-pixel red line crosses pixel row y (or its neighbour, for the pen's rounding) at column x.
 bool redLineAt(const QImage& img, int x, int y) {

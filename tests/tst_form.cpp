@@ -44,16 +44,16 @@ void FormTest::fontsNeverOutgrowTheirBoxes() {
     QFETCH(double, points);
     QFETCH(int, atHundred);
     for (int percent : lab::kZoomSteps) {
-        lab::setZoomPercent(percent);
-        const int pixels = lab::FontSpec{points}.toFont().pixelSize();
-        lab::setZoomPercent(100);
+        lab::Zoom zoom;
+        zoom.setPercent(percent);
+        const int pixels = lab::FontSpec{points}.toFont(zoom).pixelSize();
         QVERIFY2(pixels <= atHundred * percent / 100.0 + 1e-9,
                  qPrintable(QStringLiteral("%1 pixels at %2 %").arg(pixels).arg(percent)));
         QVERIFY2(pixels > atHundred * percent / 100.0 - 1,
                  qPrintable(
                      QStringLiteral("%1 pixels at %2 %, short by a pixel or more").arg(pixels).arg(percent)));
     }
-    QCOMPARE(lab::FontSpec{points}.toFont().pixelSize(), atHundred);
+    QCOMPARE(lab::FontSpec{points}.toFont(lab::Zoom()).pixelSize(), atHundred);
 }
 
 namespace {
@@ -89,7 +89,8 @@ struct OptionsFixture {
     }
 
     QWidget window;
-    FormBuilder form{&window};
+    Zoom zoom;
+    FormBuilder form{&window, zoom};
 };
 
 } // namespace
@@ -164,7 +165,8 @@ void FormTest::screenReaderGetsTheWholeTextOfABox_data() {
 void FormTest::screenReaderGetsTheWholeTextOfABox() {
     QFETCH(QString, text);
     QWidget window;
-    FormBuilder form(&window);
+    const Zoom zoom;
+    FormBuilder form(&window, zoom);
     const Control rows[] = {{Kind::Button, "before", QStringLiteral("Before"), 0, 0, 1200, 375},
                             {Kind::TextBox, "Text1", text, 0, 600, 1200, 375}};
     form.build(rows);

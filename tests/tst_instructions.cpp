@@ -318,7 +318,7 @@ void InstructionsTest::windowShowsItsDesign() {
         QVERIFY2(label, want.name);
         QVERIFY2(form->rect().contains(label->geometry()), want.name);
         QCOMPARE(label->text(), QLatin1String(want.caption));
-        const QRect box = lab::toPixels(want.left, want.top, want.width, want.height);
+        const QRect box = lab::Zoom().toPixels(want.left, want.top, want.width, want.height);
         QCOMPARE(label->pos(), box.topLeft());
         QCOMPARE(label->width(), box.width());
         QVERIFY2(label->height() >= box.height(), want.name);
@@ -473,7 +473,7 @@ void InstructionsTest::noCaptionIsCut() {
     auto* form = f.window(id);
     for (const ExpectedLabel& want : labels) {
         QLabel* label = form->label(want.name);
-        const int designHeight = lab::toPixels(want.left, want.top, want.width, want.height).height();
+        const int designHeight = lab::Zoom().toPixels(want.left, want.top, want.width, want.height).height();
         const QRect all = inkUnbounded(*label);
         QVERIFY2(!all.isEmpty(), want.name);
         // Every line of the caption shows...
@@ -505,7 +505,7 @@ void InstructionsTest::shortBoxGrowsJustEnough() {
     QFETCH(int, designHeight);
     QFETCH(bool, grows);
     QLabel label(caption);
-    label.setFont(lab::FontSpec{12, true}.toFont());
+    label.setFont(lab::FontSpec{12, true}.toFont(lab::Zoom()));
     label.setWordWrap(true);
     label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label.setTextFormat(Qt::PlainText);

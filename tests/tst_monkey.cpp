@@ -304,14 +304,14 @@ void MonkeyTest::randomUse() {
         for (QMdiSubWindow* sub : area->subWindowList())
             if (auto* form = shell::formIn(sub->widget());
                 form && sub->isVisible() && !form->opensMaximized()) {
-                const QSize design(lab::toPixelsRounded(form->designClientSize().width()),
-                                   lab::toPixelsRounded(form->designClientSize().height()));
+                const QSize design(program.zoom.toPixelsRounded(form->designClientSize().width()),
+                                   program.zoom.toPixelsRounded(form->designClientSize().height()));
                 if (form->size() != design)
                     return failWith(QStringLiteral("%1 is %2x%3 at %4 %, its design %5x%6")
                                         .arg(form->windowTitle())
                                         .arg(form->width())
                                         .arg(form->height())
-                                        .arg(lab::zoomPercent())
+                                        .arg(program.zoom.percent())
                                         .arg(design.width())
                                         .arg(design.height()));
             }
@@ -320,8 +320,7 @@ void MonkeyTest::randomUse() {
             return failWith(QStringLiteral("slot 0 was written"));
     }
     qApp->removeEventFilter(&paints);
-    qInfo("the zoom ended at %d %%", lab::zoomPercent());
-    lab::setZoomPercent(100);
+    qInfo("the zoom ended at %d %%", program.zoom.percent());
     qInfo("%d events from seed %u; %d addresses opened, %d messages shown, %d surface paints", events, seed,
           platform.addresses, platform.messages, paints.count);
     QVERIFY2(paints.count > 0, "random use never painted a laboratory's surface");

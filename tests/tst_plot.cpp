@@ -67,12 +67,13 @@ namespace {
 struct SurfaceFixture {
     SurfaceFixture() {
         surface.resize(600, 500);
-        surface.setFont(FontSpec{12, true}.toFont());
+        surface.setFont(FontSpec{12, true}.toFont(zoom));
         surface.setDrawWidth(6);
         surface.show();
     }
     QImage image() { return testsupport::grab(&surface); }
-    Surface surface;
+    const Zoom zoom;
+    Surface surface{zoom};
 };
 
 const QColor kBlue(0, 0, 255);
@@ -328,7 +329,8 @@ void PlotTest::tabGoesRoundThroughThePlot() {
 }
 
 void PlotTest::dotItemsGoWithTheDrawing() {
-    auto* surface = new Surface;
+    const Zoom zoom;
+    auto* surface = new Surface(zoom);
     surface->resize(600, 500);
     PlotStop* stop = surface->addPlotStop();
     QAccessibleInterface* plot = QAccessible::queryAccessibleInterface(stop);

@@ -191,7 +191,8 @@ void ScriptsTest::everyCaptionIsDrawnWithoutMissingGlyphs() {
 // The check itself: characters no face writes (two of the private use area) are found missing.
 void ScriptsTest::aCaptionNoFaceWritesShowsMissingGlyphs() {
     const lab::FontSpec designFont;
-    const Caption caption{QStringLiteral("probe"), QStringLiteral("t = 1 \uE000\uE001"), designFont.toFont()};
+    const Caption caption{QStringLiteral("probe"), QStringLiteral("t = 1 \uE000\uE001"),
+                          designFont.toFont(lab::Zoom())};
     Drawn drawn;
     draw(caption, QChar::Script_Latin, drawn);
     QCOMPARE(drawn.missing.size(), 2);
@@ -204,16 +205,16 @@ void ScriptsTest::aCaptionNoFaceWritesShowsMissingGlyphs() {
 void ScriptsTest::theEnglishFontsTakeNoScriptFace() {
     const QFont before = QApplication::font();
     const QStringList design{QStringLiteral("MS Sans Serif")};
-    QCOMPARE(lab::FontSpec{}.toFont().families(), design);
+    QCOMPARE(lab::FontSpec{}.toFont(lab::Zoom()).families(), design);
     lab::useScriptFacesOf(QStringLiteral("hi"));
     {
-        QCOMPARE(lab::FontSpec{}.toFont().families(),
+        QCOMPARE(lab::FontSpec{}.toFont(lab::Zoom()).families(),
                  (QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
                               QStringLiteral("Noto Sans Devanagari")}));
         QVERIFY(QApplication::font().families().contains(QStringLiteral("Noto Sans Devanagari")));
     }
     lab::useScriptFacesOf(QStringLiteral("en"));
-    QCOMPARE(lab::FontSpec{}.toFont().families(), design);
+    QCOMPARE(lab::FontSpec{}.toFont(lab::Zoom()).families(), design);
     QCOMPARE(QApplication::font(), before);
 }
 
@@ -254,7 +255,7 @@ void ScriptsTest::thaiBreaksBetweenMarkedWords() {
     const Language thai(QStringLiteral("th"));
     lab::FontSpec labelFont;
     labelFont.points = 12;
-    const QStringList cuts = breaksInsideWords(marked, labelFont.toFont(), width);
+    const QStringList cuts = breaksInsideWords(marked, labelFont.toFont(lab::Zoom()), width);
     QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(u'\n')));
 }
 

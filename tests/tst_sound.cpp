@@ -112,7 +112,8 @@ struct Plot {
     }
     Recorder recorder;
     Sound sound;
-    Surface surface;
+    const lab::Zoom zoom;
+    Surface surface{zoom};
     QPushButton* before;
     PlotStop* stop;
 };
@@ -378,11 +379,10 @@ void SoundTest::flightSoundsTheSameOnEveryScreen_data() {
 void SoundTest::flightSoundsTheSameOnEveryScreen() {
     QFETCH(int, field);
     const auto flight = [field](QSize screen, int zoom) {
-        lab::setZoomPercent(zoom);
         Fields f(screen);
+        f.frame.setZoom(zoom);
         PlotStop* stop = f.plotDefault(WindowId(field));
         QTest::keyClick(stop, Qt::Key_P);
-        lab::setZoomPercent(100);
         return f.recorder.tones;
     };
     const auto school = flight(QSize(1600, 1200), 100);

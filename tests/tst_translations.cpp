@@ -245,7 +245,8 @@ QList<std::pair<QString, QRect>> controlBoxes(const QWidget* form) {
             boxes.append({w->objectName(), inWindow(w, form)});
     for (const lab::Surface* surface : form->findChildren<lab::Surface*>())
         for (const lab::SurfaceLabel& label : surface->labels())
-            boxes.append({label.name, lab::toPixels(label.twips.x(), label.twips.y(), label.twips.width(),
+            boxes.append({label.name, lab::Zoom()
+                                          .toPixels(label.twips.x(), label.twips.y(), label.twips.width(),
                                                     label.twips.height())
                                           .translated(surface->mapTo(form, QPoint(0, 0)))});
     return boxes;
@@ -379,7 +380,7 @@ QStringList captionsThatDoNotFit(WindowId id, QWidget* form, QWidget* englishFor
             if (design)
                 for (const instructions::LabelRow& row : design->labels)
                     if (QLatin1String(row.name) == name)
-                        box = lab::toPixels(row.left, row.top, row.width, row.height);
+                        box = lab::Zoom().toPixels(row.left, row.top, row.width, row.height);
             const QRect within =
                 w->parentWidget() == form ? window : inWindow(w->parentWidget(), form).adjusted(2, 0, -2, -2);
             if (box.height() < 2 * metrics.height()) {
@@ -423,7 +424,8 @@ QStringList captionsThatDoNotFit(WindowId id, QWidget* form, QWidget* englishFor
         const QPoint at = surface->mapTo(form, QPoint(0, 0));
         for (const lab::SurfaceLabel& label : surface->labels()) {
             const QRect box =
-                lab::toPixels(label.twips.x(), label.twips.y(), label.twips.width(), label.twips.height())
+                lab::Zoom()
+                    .toPixels(label.twips.x(), label.twips.y(), label.twips.width(), label.twips.height())
                     .translated(at);
             const bool coloured =
                 label.back.isValid() && label.back != surface->palette().color(QPalette::Window);

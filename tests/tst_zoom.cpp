@@ -37,7 +37,7 @@ using shell::WindowId;
 namespace {
 
 // The whole program in a frame large enough to show either field whole at 300 %, on a clock that
-// always reads the same second. The zoom goes back to 100 % when it ends.
+// always reads the same second.
 struct ZoomedProgram : testsupport::WholeProgram {
     explicit ZoomedProgram(int percent) {
         program.clock = [] { return QTime(10, 20, 37); };
@@ -45,7 +45,6 @@ struct ZoomedProgram : testsupport::WholeProgram {
         frame.resize(3100, 2100);
         frame.setZoom(percent);
     }
-    ~ZoomedProgram() { lab::setZoomPercent(100); }
     template <class W> W* child(WindowId id, const char* name) const {
         auto* w = frame.form(id)->findChild<W*>(QLatin1String(name));
         Q_ASSERT_X(w, "ZoomedProgram::child", name);
@@ -318,7 +317,7 @@ void ZoomTest::zoomChangeIsARepaint() {
     const QString readout = p.child<QLineEdit>(WindowId::frmField, "Text1")->text();
 
     p.frame.setZoom(to);
-    QCOMPARE(lab::zoomPercent(), to);
+    QCOMPARE(p.program.zoom.percent(), to);
     const QImage image = testsupport::grab(surface);
     for (const field1::Second& s : dots)
         QVERIFY2(!dotShows(image, to, s.dot, s.color), qPrintable(QString::number(s.t)));
@@ -378,7 +377,7 @@ void ZoomTest::keys() {
         target = box;
     }
     QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(lab::zoomPercent(), expected);
+    QCOMPARE(p.program.zoom.percent(), expected);
 }
 
 // A window that opens at its design size is laid out again at that size times the zoom.
@@ -642,7 +641,7 @@ void ZoomTest::zoomIsRemembered() {
         QApplication::setActiveWindow(&p.frame);
         for (Qt::Key key : keys)
             QTest::keyClick(&p.frame, key, Qt::ControlModifier);
-        return lab::zoomPercent();
+        return p.program.zoom.percent();
     };
     QCOMPARE(startAt({}), 100); // nothing remembered yet
     QCOMPARE(run({}, {Qt::Key_Plus, Qt::Key_Plus}), 125); // 100, 110, 125

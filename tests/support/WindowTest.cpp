@@ -9,10 +9,6 @@ void WindowTest::initTestCase() {
     baseline_ = liveTopLevels();
 }
 
-void WindowTest::cleanup() {
-    // The zoom is one number for the whole process: a test that fails half way leaves it for the next.
-    lab::setZoomPercent(100);
-    QCOMPARE(liveTopLevels(), baseline_);
-}
+void WindowTest::cleanup() { QCOMPARE(liveTopLevels(), baseline_); }
 
 } // namespace testsupport
