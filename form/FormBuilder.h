@@ -17,7 +17,6 @@
 
 namespace lab {
 
-class Surface;
 class DesignRows;
 
 // A picture of the program's resources at the zoom: at 100 % its own pixels, otherwise smoothly
@@ -71,8 +70,8 @@ template <class Rows> const auto& designRow(const Rows& rows, std::string_view n
     return *row;
 }
 
-// Turns design rows into widgets on a window. Plain labels placed directly on a Surface are
-// painted by it (the plot lies over them); everything else becomes a child widget, stacked and
+// Turns design rows into widgets on a window. Plain labels placed directly on a drawing surface
+// (a LabelSurface) are painted by it (the plot lies over them); everything else becomes a child widget, stacked and
 // ordered for the keyboard in the order of the rows. Captions and spoken names are translated in
 // `context`, the window's translation context; without one they are shown as written.
 //
@@ -90,7 +89,7 @@ public:
     void place(QWidget* widget, int left, int top);
 
     // Lays out every window built by a FormBuilder under `window` (and `window` itself) again from its
-    // design at the zoom it was built with, as that zoom stands now, and has every Surface there draw at it.
+    // design at the zoom it was built with, as that zoom stands now, and has every drawing surface there draw at it.
     static void applyZoom(QWidget* window);
     // What the rows built under `window` (and `window` itself) cover as they stand now, with the
     // lines and plain labels of its surfaces, in `window`'s pixels: the room the window needs to be

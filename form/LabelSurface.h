@@ -32,7 +32,7 @@ public:
     virtual void addLabel(SurfaceLabel label) = 0;
     // Where its line controls and plain labels stand, in pixels at the zoom.
     virtual QRect contentRect() const = 0;
-    // Draws again at the zoom now set.
+    // Draws again at its zoom as that zoom stands now.
     virtual void applyZoom() = 0;
 };
 

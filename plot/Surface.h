@@ -81,7 +81,7 @@ public:
 
     // The font PrintLabel writes in.
     void setPrintFont(const FontSpec& font);
-    // Draws again at the zoom now set: fonts and pens take their new size and the drawing is
+    // Draws again at its zoom as that zoom stands now: fonts and pens take their new size and the drawing is
     // erased, as on any repaint of the whole window. Lines and labels keep their places in twips.
     void applyZoom() override;
 
