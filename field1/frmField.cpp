@@ -7,6 +7,7 @@
 #include <FormBuilder.h>
 #include <MDIForm1.h>
 #include <NumberText.h>
+#include <PlotMenu.h>
 #include <PlotStop.h>
 
 #include <QGroupBox>
@@ -230,6 +231,7 @@ frmField::frmField(shell::MDIForm1& owner, lab::Program& program)
     surface->addPlotStop(&program_.sound);
     lab::describeCrossings(*surface, HScroll1, Line7);
     lab::describeCrossings(*surface, VScroll1, Line6);
+    plotMenu = new lab::PlotMenu(*surface, *this, QT_TRANSLATE_NOOP("lab::PlotMenu", "Second"));
 
     connect(mnuEqua, &QAction::triggered, this, [this] {
         frame().close(WindowId::frmField);
@@ -261,6 +263,9 @@ void frmField::cmdStart_Click() {
     const Motion motion = Option1->isChecked()   ? Motion::VerticalOnly
                           : Option2->isChecked() ? Motion::HorizontalOnly
                                                  : Motion::HorizontalAndVertical;
+    surface->setPlotInputs({{tr("Velocity(m/sec)"), FormatNumber(v)},
+                            {tr("Time(sec)"), FormatNumber(T)},
+                            {tr("Y Magnifier"), FormatNumber(M)}});
     for (const Second& s : Trajectory(v, T, M, motion)) {
         program_.VDistAnswer.store(s.t, s.fallen);
         surface->setDrawWidth(kPenWidth);
@@ -272,7 +277,10 @@ void frmField::cmdStart_Click() {
             //: The dot of the first second, named by its time.
             name = tr("1 second");
         }
-        surface->describeLastDot(s.t, name, distances(s.t, Digits::Spoken));
+        const QString t = FormatNumber(s.t);
+        surface->describeLastDot(s.t, name, distances(s.t, Digits::Spoken),
+                                 {t, t, FormatNumber(program_.HDistAnswer.read(s.t)),
+                                  FormatNumber(program_.VDistAnswer.read(s.t))});
         if (Option6->isChecked())
             surface->PrintLabel({QStringLiteral("   "), double(s.t)});
     }

@@ -2,6 +2,7 @@
 
 #include <ChildForm.h>
 #include <Program.h>
+#include <PlotMenu.h>
 #include <Surface.h>
 
 class QGroupBox;
@@ -32,6 +33,8 @@ public:
     void VScroll2_Change();
 
     lab::Surface* surface;
+    // Copy and save of the plot as a picture and a table.
+    lab::PlotMenu* plotMenu;
 
     QPushButton* cmdStart;
     QPushButton* Command3;

@@ -242,6 +242,7 @@ frmField2::frmField2(shell::MDIForm1& owner, lab::Program& program)
     surface->addPlotStop(&program_.sound);
     lab::describeCrossings(*surface, HScroll1, Line2);
     lab::describeCrossings(*surface, VScroll1, Line3);
+    plotMenu = new lab::PlotMenu(*surface, *this, QT_TRANSLATE_NOOP("lab::PlotMenu", "Interval"));
 }
 
 void frmField2::drawLaunchMarker() {
@@ -278,6 +279,13 @@ void frmField2::Command1_Click() {
         return;
     }
     Text6->setText(plot.timeInterval);
+    const QString magnifiers = tr("Magnifiers");
+    surface->setPlotInputs({{tr("Angle(degrees)"), FormatNumber(launch.angle)},
+                            {tr("Velocity(m/s)"), FormatNumber(launch.velocity)},
+                            {tr("Time Intervals"), FormatNumber(launch.intervals)},
+                            {tr("Time Int.(sec)"), plot.timeInterval},
+                            {magnifiers + QStringLiteral(", ") + tr("H-Direction"), FormatNumber(launch.hMagnifier)},
+                            {magnifiers + QStringLiteral(", ") + tr("V-Direction"), FormatNumber(launch.vMagnifier)}});
     for (const Interval& interval : plot.intervals) {
         program_.HDistAnswer.store(interval.k, interval.x);
         program_.VDistAnswer.store(interval.k, interval.y);
@@ -288,7 +296,10 @@ void frmField2::Command1_Click() {
             //: A dot of the plot, named by its interval number and its time.
             surface->describeLastDot(tau,
                                      tr("interval %1, %2 seconds").arg(interval.k).arg(FormatNumber(tau)),
-                                     distances(interval.k, Digits::Spoken));
+                                     distances(interval.k, Digits::Spoken),
+                                     {QString::number(interval.k), FormatNumber(interval.t),
+                                      FormatNumber(program_.HDistAnswer.read(interval.k)),
+                                      FormatNumber(program_.VDistAnswer.read(interval.k))});
         }
         if (interval.label)
             surface->PrintLabel({*interval.label});

@@ -2,6 +2,7 @@
 
 #include <ChildForm.h>
 #include <Program.h>
+#include <PlotMenu.h>
 #include <Surface.h>
 
 class QGroupBox;
@@ -35,6 +36,8 @@ public:
     void mnuExit_Click();
 
     lab::Surface* surface;
+    // Copy and save of the plot as a picture and a table.
+    lab::PlotMenu* plotMenu;
 
     QPushButton* Command1;
     QPushButton* Command3;

@@ -27,7 +27,7 @@ void PlotRecord::drawn(QPointF centre, double radius, QColor color) {
     last_ = PlottedDot{centre, radius, color, 0, {}, {}};
 }
 
-bool PlotRecord::describeLast(double time, const QString& name, const QString& distances) {
+bool PlotRecord::describeLast(double time, const QString& name, const QString& distances, const QStringList& cells) {
     if (!last_)
         return false;
     PlottedDot dot = *last_;
@@ -35,6 +35,7 @@ bool PlotRecord::describeLast(double time, const QString& name, const QString& d
     dot.time = time;
     dot.name = name;
     dot.distances = distances;
+    dot.cells = cells;
     dots_.push_back(std::move(dot));
     return true;
 }
@@ -42,6 +43,7 @@ bool PlotRecord::describeLast(double time, const QString& name, const QString& d
 void PlotRecord::clear() {
     last_.reset();
     dots_.clear();
+    inputs_.clear();
 }
 
 QString PlotRecord::clearedText() { return tr("plot cleared"); }

@@ -21,8 +21,17 @@ struct PlottedDot {
     QString name;      // the field's name for it: "3 seconds"
     QString distances; // its distances as the answers show them: "1500 metres across, 44.1 metres down"
 
+    // Its row of the plot's table, as the field writes it: slot, time, distances.
+    QStringList cells;
+
     // What is said when the dot is reached: "3 seconds: 1500 metres across, 44.1 metres down".
     QString spoken() const;
+};
+
+// One input a plot was drawn from, as its window names and shows it: "Velocity(m/s)", "100".
+struct PlotInput {
+    QString name;
+    QString value;
 };
 
 // The dots drawn on a surface since it was last cleared, in drawing order. Every dot is drawn,
@@ -35,8 +44,10 @@ public:
     // The surface drew a dot; it stays a candidate until the next one is drawn.
     void drawn(QPointF centre, double radius, QColor color);
     // Keeps the dot drawn last, with what it stands for; false when there is none to describe.
-    bool describeLast(double time, const QString& name, const QString& distances);
+    bool describeLast(double time, const QString& name, const QString& distances, const QStringList& cells = {});
     void clear();
+    void setInputs(std::vector<PlotInput> inputs) { inputs_ = std::move(inputs); }
+    const std::vector<PlotInput>& inputs() const { return inputs_; }
 
     const std::vector<PlottedDot>& dots() const { return dots_; }
     bool empty() const { return dots_.empty(); }
@@ -56,6 +67,7 @@ public:
 private:
     std::optional<PlottedDot> last_;
     std::vector<PlottedDot> dots_;
+    std::vector<PlotInput> inputs_;
 };
 
 } // namespace lab

@@ -140,11 +140,9 @@ void Surface::PlotDot(double x, double y, double radius, QColor color) {
     const QRect touched = bounds.toAlignedRect().adjusted(-1, -1, 1, 1);
     if (!ensureLayer(touched))
         return;
+    inks_.push_back({.kind = Ink::Kind::Dot, .at = centre, .radius = r, .pen = pen, .color = color});
     QPainter p(&layer_);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(color, pen));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(centre, r, r);
+    drawInk(p, inks_.back());
     p.end();
     inked_ |= touched;
     update(touched);
@@ -160,10 +158,13 @@ void Surface::PrintLabel(std::initializer_list<PrintItem> items) {
                                   .toAlignedRect()
                                   .adjusted(-2, -2, 2, 2);
         if (ensureLayer(touched)) {
+            inks_.push_back({.kind = Ink::Kind::Label,
+                             .at = start + QPointF(0, metrics.ascent()),
+                             .color = palette().color(QPalette::ButtonText),
+                             .text = text,
+                             .font = font()});
             QPainter p(&layer_);
-            p.setFont(font());
-            p.setPen(palette().color(QPalette::ButtonText));
-            p.drawText(start + QPointF(0, metrics.ascent()), text);
+            drawInk(p, inks_.back());
             p.end();
             inked_ |= touched;
             update(touched);
@@ -179,14 +180,15 @@ void Surface::ClearPlot() {
         p.fillRect(inked_, Qt::transparent);
     }
     inked_ = {};
+    inks_.clear();
     update();
     record_.clear();
     if (stop_)
         stop_->recordChanged();
 }
 
-void Surface::describeLastDot(double time, const QString& name, const QString& distances) {
-    if (record_.describeLast(time, name, distances) && stop_)
+void Surface::describeLastDot(double time, const QString& name, const QString& distances, const QStringList& cells) {
+    if (record_.describeLast(time, name, distances, cells) && stop_)
         stop_->recordChanged();
 }
 
@@ -218,6 +220,13 @@ QRect Surface::contentRect() const {
 void Surface::eraseDrawing(const QRegion& region) {
     if (layer_.isNull() || region.isEmpty())
         return;
+    // Erasures in a row are one: a line dragged across the plot adds strip after strip.
+    if (!inks_.empty()) {
+        if (inks_.back().kind == Ink::Kind::Erase)
+            inks_.back().erased += region;
+        else
+            inks_.push_back({.kind = Ink::Kind::Erase, .erased = region});
+    }
     QPainter p(&layer_);
     p.setCompositionMode(QPainter::CompositionMode_Clear);
     for (const QRect& r : region)
@@ -230,7 +239,9 @@ void Surface::lineMoved(QRect oldStrip, QRect newStrip) { eraseDrawing(QRegion(o
 
 void Surface::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    p.setClipRegion(event->region());
+    // Drawn on another device, the window is drawn whole, under the clip its painter has.
+    if (!rendering_)
+        p.setClipRegion(event->region());
     p.fillRect(rect(), palette().color(QPalette::Window));
     for (const SurfaceLabel& label : labels_) {
         const QRect box =
@@ -258,11 +269,77 @@ void Surface::paintEvent(QPaintEvent* event) {
             QPen(line.color(), std::max(1.0, zoom_.zoomedPixels(line.width())), Qt::SolidLine, Qt::FlatCap));
         p.drawLine(pixelPoint(zoom_, line.p1()), pixelPoint(zoom_, line.p2()));
     }
+    if (rendering_) {
+        paintInkAfresh(p);
+        return;
+    }
     const qreal dpr = layer_.devicePixelRatio();
     const QRect ink = event->rect() & inked_ & QRect(QPoint(0, 0), (QSizeF(layer_.size()) / dpr).toSize());
     if (!ink.isEmpty()) {
         p.drawImage(ink, layer_, QRectF(ink.x() * dpr, ink.y() * dpr, ink.width() * dpr, ink.height() * dpr));
     }
+}
+
+void Surface::drawInk(QPainter& p, const Ink& ink) {
+    switch (ink.kind) {
+    case Ink::Kind::Dot:
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(ink.color, ink.pen));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(ink.at, ink.radius, ink.radius);
+        break;
+    case Ink::Kind::Label:
+        p.setFont(ink.font);
+        p.setPen(ink.color);
+        p.drawText(ink.at, ink.text);
+        break;
+    case Ink::Kind::Erase:
+        p.setCompositionMode(QPainter::CompositionMode_Clear);
+        for (const QRect& r : ink.erased)
+            p.fillRect(r, Qt::transparent);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        break;
+    }
+}
+
+void Surface::paintInkAfresh(QPainter& p) const {
+    if (inks_.empty())
+        return;
+    if (rendering_->vectors) {
+        // A vector device cannot erase: each step is drawn clipped to what later erasures left.
+        QRegion erasedLater;
+        std::vector<QRegion> clips(inks_.size());
+        for (std::size_t i = inks_.size(); i-- > 0;) {
+            if (inks_[i].kind == Ink::Kind::Erase)
+                erasedLater += inks_[i].erased;
+            else
+                clips[i] = QRegion(rect()).subtracted(erasedLater);
+        }
+        for (std::size_t i = 0; i < inks_.size(); ++i) {
+            if (inks_[i].kind == Ink::Kind::Erase || clips[i].isEmpty())
+                continue;
+            p.save();
+            p.setClipRegion(clips[i], Qt::IntersectClip);
+            drawInk(p, inks_[i]);
+            p.restore();
+        }
+        return;
+    }
+    // As on the screen: a layer of the surface's size at the wanted resolution, drawn step by step.
+    QImage layer((QSizeF(size()) * rendering_->scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    layer.setDevicePixelRatio(rendering_->scale);
+    QPainter lp(&layer);
+    for (const Ink& ink : inks_)
+        drawInk(lp, ink);
+    lp.end();
+    p.drawImage(QPointF(0, 0), layer);
+}
+
+void Surface::renderWindow(QWidget& window, QPainter& painter, qreal scale, bool vectors) {
+    rendering_ = Rendering{scale, vectors};
+    window.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    rendering_.reset();
 }
 
 void Surface::resizeEvent(QResizeEvent* event) {

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <variant>
+#include <vector>
 
 namespace lab {
 
@@ -111,7 +112,10 @@ public:
     // the plot as a Tab stop (see PlotStop). A field describes each point of its trajectory right
     // after drawing it, in its own words; its markers stay undescribed and are not kept.
     const PlotRecord& plotRecord() const { return record_; }
-    void describeLastDot(double time, const QString& name, const QString& distances);
+    // `cells` are the dot's row of the plot's table (PlotMenu), as the field writes its numbers.
+    void describeLastDot(double time, const QString& name, const QString& distances, const QStringList& cells = {});
+    // The inputs the plot was drawn from, for its table and picture; forgotten on ClearPlot.
+    void setPlotInputs(std::vector<PlotInput> inputs) { record_.setInputs(std::move(inputs)); }
     // What was drawn, for the part of the field the surface shows: "12 dots, 1 to 12 seconds".
     QString plotSummary() const;
     // The field's drawing area in twips: the whole surface, as the summary counts it.
@@ -126,12 +130,32 @@ public:
     PlotStop* addPlotStop(Sound* sound = nullptr);
     PlotStop* plotStop() const { return stop_; }
 
+    // Draws `window`, the surface's own window with its controls, on `painter` as the window
+    // stands, the drawing made afresh from what the surface drew since it was cleared at the
+    // painter's scale `scale`: for a vector device (`vectors`) as shapes and text, otherwise in a
+    // layer of that resolution, as the screen's layer is drawn.
+    void renderWindow(QWidget& window, QPainter& painter, qreal scale, bool vectors);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     friend class LineControl;
+    // One step of the drawing as it was made, kept so that the drawing can be made again at
+    // another scale: a dot, a label, or an erased region, in logical pixels at the zoom.
+    struct Ink {
+        enum class Kind { Dot, Label, Erase } kind;
+        QPointF at;
+        double radius = 0;
+        double pen = 0;
+        QColor color;
+        QString text;
+        QFont font;
+        QRegion erased;
+    };
+    static void drawInk(QPainter& painter, const Ink& ink);
+    void paintInkAfresh(QPainter& painter) const;
     void lineMoved(QRect oldStrip, QRect newStrip);
     // Grows the drawing layer to hold `touched`; false when `touched` lies wholly off the surface,
     // so that there is nothing to draw.
@@ -150,6 +174,12 @@ private:
     PlotRecord record_;
     PlotStop* stop_ = nullptr;
     QRectF soundArea_;
+    std::vector<Ink> inks_;
+    struct Rendering {
+        qreal scale;
+        bool vectors;
+    };
+    std::optional<Rendering> rendering_;
 };
 
 } // namespace lab

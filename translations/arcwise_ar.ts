@@ -614,6 +614,99 @@ Without options it opens its windows on the desktop.</source>
     </message>
 </context>
 <context>
+    <name>lab::PlotMenu</name>
+    <message>
+        <source>Copy Picture</source>
+        <translation>نسخ الصورة</translation>
+    </message>
+    <message>
+        <source>Save Picture…</source>
+        <translation>حفظ الصورة…</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>نسخ الجدول</translation>
+    </message>
+    <message>
+        <source>Save Table…</source>
+        <translation>حفظ الجدول…</translation>
+    </message>
+    <message>
+        <source>Nothing is plotted, so there is no table yet.</source>
+        <translation>لم يُرسم شيء بعد، لذا لا يوجد جدول.</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>الثانية</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>الفترة</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>الزمن (ث)</translation>
+    </message>
+    <message>
+        <source>Horizontal distance (m)</source>
+        <translation>المسافة الأفقية (م)</translation>
+    </message>
+    <message>
+        <source>Vertical distance (m)</source>
+        <translation>المسافة الرأسية (م)</translation>
+    </message>
+    <message>
+        <source>Picture saved as %1</source>
+        <translation>حُفظت الصورة باسم %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>تعذّر حفظ %1</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>نُسخت الصورة</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>صورة PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image at twice the size, for print (*.png)</source>
+        <translation>صورة PNG بضعف الحجم، للطباعة (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>مستند PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>جدول CSV (*.csv)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Table of %n dots copied</source>
+        <translation>
+            <numerusform>نُسخ جدول من %n نقطة</numerusform>
+            <numerusform>نُسخ جدول من نقطة واحدة</numerusform>
+            <numerusform>نُسخ جدول من نقطتين</numerusform>
+            <numerusform>نُسخ جدول من %n نقاط</numerusform>
+            <numerusform>نُسخ جدول من %n نقطة</numerusform>
+            <numerusform>نُسخ جدول من %n نقطة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Table of %n dots saved as %1</source>
+        <translation>
+            <numerusform>حُفظ جدول من %n نقطة باسم %1</numerusform>
+            <numerusform>حُفظ جدول من نقطة واحدة باسم %1</numerusform>
+            <numerusform>حُفظ جدول من نقطتين باسم %1</numerusform>
+            <numerusform>حُفظ جدول من %n نقاط باسم %1</numerusform>
+            <numerusform>حُفظ جدول من %n نقطة باسم %1</numerusform>
+            <numerusform>حُفظ جدول من %n نقطة باسم %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>lab::PlotRecord</name>
     <message>
         <source>plot cleared</source>

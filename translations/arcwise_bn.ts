@@ -610,6 +610,91 @@ Without options it opens its windows on the desktop.</source>
     </message>
 </context>
 <context>
+    <name>lab::PlotMenu</name>
+    <message>
+        <source>Copy Picture</source>
+        <translation>ছবি কপি করুন</translation>
+    </message>
+    <message>
+        <source>Save Picture…</source>
+        <translation>ছবি সংরক্ষণ করুন…</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>সারণি কপি করুন</translation>
+    </message>
+    <message>
+        <source>Save Table…</source>
+        <translation>সারণি সংরক্ষণ করুন…</translation>
+    </message>
+    <message>
+        <source>Nothing is plotted, so there is no table yet.</source>
+        <translation>এখনও কিছু আঁকা হয়নি, তাই এখনও কোনো সারণি নেই।</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>সেকেন্ড</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>ব্যবধান</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>সময় (s)</translation>
+    </message>
+    <message>
+        <source>Horizontal distance (m)</source>
+        <translation>অনুভূমিক দূরত্ব (m)</translation>
+    </message>
+    <message>
+        <source>Vertical distance (m)</source>
+        <translation>উল্লম্ব দূরত্ব (m)</translation>
+    </message>
+    <message>
+        <source>Picture saved as %1</source>
+        <translation>ছবি %1 নামে সংরক্ষিত হয়েছে</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>%1 সংরক্ষণ করা যায়নি</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>ছবি কপি হয়েছে</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG ছবি (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image at twice the size, for print (*.png)</source>
+        <translation>দ্বিগুণ আকারের PNG ছবি, ছাপার জন্য (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF নথি (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV সারণি (*.csv)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Table of %n dots copied</source>
+        <translation>
+            <numerusform>%nটি বিন্দুর সারণি কপি হয়েছে</numerusform>
+            <numerusform>%nটি বিন্দুর সারণি কপি হয়েছে</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Table of %n dots saved as %1</source>
+        <translation>
+            <numerusform>%nটি বিন্দুর সারণি %1 নামে সংরক্ষিত হয়েছে</numerusform>
+            <numerusform>%nটি বিন্দুর সারণি %1 নামে সংরক্ষিত হয়েছে</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>lab::PlotRecord</name>
     <message>
         <source>plot cleared</source>

@@ -610,6 +610,91 @@ Ohne Optionen öffnet es seine Fenster auf dem Desktop.</translation>
     </message>
 </context>
 <context>
+    <name>lab::PlotMenu</name>
+    <message>
+        <source>Copy Picture</source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message>
+        <source>Save Picture…</source>
+        <translation>Bild speichern…</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>Tabelle kopieren</translation>
+    </message>
+    <message>
+        <source>Save Table…</source>
+        <translation>Tabelle speichern…</translation>
+    </message>
+    <message>
+        <source>Nothing is plotted, so there is no table yet.</source>
+        <translation>Es ist nichts gezeichnet, daher gibt es noch keine Tabelle.</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Sekunde</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Intervall</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>Zeit (s)</translation>
+    </message>
+    <message>
+        <source>Horizontal distance (m)</source>
+        <translation>Horizontale Entfernung (m)</translation>
+    </message>
+    <message>
+        <source>Vertical distance (m)</source>
+        <translation>Vertikale Entfernung (m)</translation>
+    </message>
+    <message>
+        <source>Picture saved as %1</source>
+        <translation>Bild gespeichert als %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>%1 konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>Bild kopiert</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image at twice the size, for print (*.png)</source>
+        <translation>PNG-Bild in doppelter Größe, für den Druck (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV-Tabelle (*.csv)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Table of %n dots copied</source>
+        <translation>
+            <numerusform>Tabelle mit %n Punkt kopiert</numerusform>
+            <numerusform>Tabelle mit %n Punkten kopiert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Table of %n dots saved as %1</source>
+        <translation>
+            <numerusform>Tabelle mit %n Punkt gespeichert als %1</numerusform>
+            <numerusform>Tabelle mit %n Punkten gespeichert als %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>lab::PlotRecord</name>
     <message>
         <source>plot cleared</source>

@@ -609,6 +609,89 @@ Without options it opens its windows on the desktop.</source>
     </message>
 </context>
 <context>
+    <name>lab::PlotMenu</name>
+    <message>
+        <source>Copy Picture</source>
+        <translation>کپی تصویر</translation>
+    </message>
+    <message>
+        <source>Save Picture…</source>
+        <translation>ذخیرهٔ تصویر…</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>کپی جدول</translation>
+    </message>
+    <message>
+        <source>Save Table…</source>
+        <translation>ذخیرهٔ جدول…</translation>
+    </message>
+    <message>
+        <source>Nothing is plotted, so there is no table yet.</source>
+        <translation>هنوز چیزی رسم نشده، پس هنوز جدولی نیست.</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>ثانیه</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>بازه</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>زمان (s)</translation>
+    </message>
+    <message>
+        <source>Horizontal distance (m)</source>
+        <translation>فاصلهٔ افقی (m)</translation>
+    </message>
+    <message>
+        <source>Vertical distance (m)</source>
+        <translation>فاصلهٔ عمودی (m)</translation>
+    </message>
+    <message>
+        <source>Picture saved as %1</source>
+        <translation>تصویر با نام %1 ذخیره شد</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>ذخیرهٔ %1 ممکن نشد</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>تصویر کپی شد</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>تصویر PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image at twice the size, for print (*.png)</source>
+        <translation>تصویر PNG با اندازهٔ دوبرابر، برای چاپ (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>سند PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>جدول CSV (*.csv)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Table of %n dots copied</source>
+        <translation>
+            <numerusform>جدول %n نقطه کپی شد</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Table of %n dots saved as %1</source>
+        <translation>
+            <numerusform>جدول %n نقطه با نام %1 ذخیره شد</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>lab::PlotRecord</name>
     <message>
         <source>plot cleared</source>

@@ -610,6 +610,91 @@ Without options it opens its windows on the desktop.</source>
     </message>
 </context>
 <context>
+    <name>lab::PlotMenu</name>
+    <message>
+        <source>Copy Picture</source>
+        <translation>העתקת התמונה</translation>
+    </message>
+    <message>
+        <source>Save Picture…</source>
+        <translation>שמירת התמונה…</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>העתקת הטבלה</translation>
+    </message>
+    <message>
+        <source>Save Table…</source>
+        <translation>שמירת הטבלה…</translation>
+    </message>
+    <message>
+        <source>Nothing is plotted, so there is no table yet.</source>
+        <translation>עדיין לא שורטט דבר, ולכן אין עדיין טבלה.</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>שנייה</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>מרווח</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>זמן (s)</translation>
+    </message>
+    <message>
+        <source>Horizontal distance (m)</source>
+        <translation>מרחק אופקי (m)</translation>
+    </message>
+    <message>
+        <source>Vertical distance (m)</source>
+        <translation>מרחק אנכי (m)</translation>
+    </message>
+    <message>
+        <source>Picture saved as %1</source>
+        <translation>התמונה נשמרה בשם %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>לא ניתן לשמור את %1</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>התמונה הועתקה</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>תמונת PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image at twice the size, for print (*.png)</source>
+        <translation>תמונת PNG בגודל כפול, להדפסה (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>מסמך PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>טבלת CSV (*.csv)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Table of %n dots copied</source>
+        <translation>
+            <numerusform>הועתקה טבלה של נקודה אחת</numerusform>
+            <numerusform>הועתקה טבלה של %n נקודות</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Table of %n dots saved as %1</source>
+        <translation>
+            <numerusform>טבלה של נקודה אחת נשמרה בשם %1</numerusform>
+            <numerusform>טבלה של %n נקודות נשמרה בשם %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>lab::PlotRecord</name>
     <message>
         <source>plot cleared</source>

@@ -610,6 +610,91 @@ Without options it opens its windows on the desktop.</source>
     </message>
 </context>
 <context>
+    <name>lab::PlotMenu</name>
+    <message>
+        <source>Copy Picture</source>
+        <translation>चित्र कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Save Picture…</source>
+        <translation>चित्र सहेजें…</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>तालिका कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Save Table…</source>
+        <translation>तालिका सहेजें…</translation>
+    </message>
+    <message>
+        <source>Nothing is plotted, so there is no table yet.</source>
+        <translation>अभी कुछ भी नहीं खींचा गया है, इसलिए अभी कोई तालिका नहीं है।</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>सेकंड</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>अंतराल</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>समय (s)</translation>
+    </message>
+    <message>
+        <source>Horizontal distance (m)</source>
+        <translation>क्षैतिज दूरी (m)</translation>
+    </message>
+    <message>
+        <source>Vertical distance (m)</source>
+        <translation>ऊर्ध्वाधर दूरी (m)</translation>
+    </message>
+    <message>
+        <source>Picture saved as %1</source>
+        <translation>चित्र %1 के रूप में सहेजा गया</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>%1 सहेजा नहीं जा सका</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>चित्र कॉपी किया गया</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG चित्र (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image at twice the size, for print (*.png)</source>
+        <translation>दोगुने आकार का PNG चित्र, छपाई के लिए (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF दस्तावेज़ (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV तालिका (*.csv)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Table of %n dots copied</source>
+        <translation>
+            <numerusform>%n बिंदु की तालिका कॉपी की गई</numerusform>
+            <numerusform>%n बिंदुओं की तालिका कॉपी की गई</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Table of %n dots saved as %1</source>
+        <translation>
+            <numerusform>%n बिंदु की तालिका %1 के रूप में सहेजी गई</numerusform>
+            <numerusform>%n बिंदुओं की तालिका %1 के रूप में सहेजी गई</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>lab::PlotRecord</name>
     <message>
         <source>plot cleared</source>

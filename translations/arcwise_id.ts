@@ -609,6 +609,89 @@ Tanpa opsi, program membuka jendelanya di desktop.</translation>
     </message>
 </context>
 <context>
+    <name>lab::PlotMenu</name>
+    <message>
+        <source>Copy Picture</source>
+        <translation>Salin Gambar</translation>
+    </message>
+    <message>
+        <source>Save Picture…</source>
+        <translation>Simpan Gambar…</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>Salin Tabel</translation>
+    </message>
+    <message>
+        <source>Save Table…</source>
+        <translation>Simpan Tabel…</translation>
+    </message>
+    <message>
+        <source>Nothing is plotted, so there is no table yet.</source>
+        <translation>Belum ada yang digambar, jadi belum ada tabel.</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Detik</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>Waktu (s)</translation>
+    </message>
+    <message>
+        <source>Horizontal distance (m)</source>
+        <translation>Jarak mendatar (m)</translation>
+    </message>
+    <message>
+        <source>Vertical distance (m)</source>
+        <translation>Jarak tegak (m)</translation>
+    </message>
+    <message>
+        <source>Picture saved as %1</source>
+        <translation>Gambar disimpan sebagai %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>Tidak dapat menyimpan %1</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>Gambar disalin</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Gambar PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image at twice the size, for print (*.png)</source>
+        <translation>Gambar PNG dua kali ukuran, untuk dicetak (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Dokumen PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Tabel CSV (*.csv)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Table of %n dots copied</source>
+        <translation>
+            <numerusform>Tabel %n titik disalin</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Table of %n dots saved as %1</source>
+        <translation>
+            <numerusform>Tabel %n titik disimpan sebagai %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>lab::PlotRecord</name>
     <message>
         <source>plot cleared</source>

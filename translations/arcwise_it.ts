@@ -610,6 +610,91 @@ Senza opzioni apre le sue finestre sul desktop.</translation>
     </message>
 </context>
 <context>
+    <name>lab::PlotMenu</name>
+    <message>
+        <source>Copy Picture</source>
+        <translation>Copia immagine</translation>
+    </message>
+    <message>
+        <source>Save Picture…</source>
+        <translation>Salva immagine…</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>Copia tabella</translation>
+    </message>
+    <message>
+        <source>Save Table…</source>
+        <translation>Salva tabella…</translation>
+    </message>
+    <message>
+        <source>Nothing is plotted, so there is no table yet.</source>
+        <translation>Non è tracciato nulla, quindi non c’è ancora una tabella.</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Secondo</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Intervallo</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>Tempo (s)</translation>
+    </message>
+    <message>
+        <source>Horizontal distance (m)</source>
+        <translation>Distanza orizzontale (m)</translation>
+    </message>
+    <message>
+        <source>Vertical distance (m)</source>
+        <translation>Distanza verticale (m)</translation>
+    </message>
+    <message>
+        <source>Picture saved as %1</source>
+        <translation>Immagine salvata come %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>Impossibile salvare %1</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>Immagine copiata</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Immagine PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image at twice the size, for print (*.png)</source>
+        <translation>Immagine PNG a dimensione doppia, per la stampa (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Tabella CSV (*.csv)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Table of %n dots copied</source>
+        <translation>
+            <numerusform>Tabella di %n punto copiata</numerusform>
+            <numerusform>Tabella di %n punti copiata</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Table of %n dots saved as %1</source>
+        <translation>
+            <numerusform>Tabella di %n punto salvata come %1</numerusform>
+            <numerusform>Tabella di %n punti salvata come %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>lab::PlotRecord</name>
     <message>
         <source>plot cleared</source>

@@ -609,6 +609,89 @@ Without options it opens its windows on the desktop.</source>
     </message>
 </context>
 <context>
+    <name>lab::PlotMenu</name>
+    <message>
+        <source>Copy Picture</source>
+        <translation>画像をコピー</translation>
+    </message>
+    <message>
+        <source>Save Picture…</source>
+        <translation>画像を保存…</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>表をコピー</translation>
+    </message>
+    <message>
+        <source>Save Table…</source>
+        <translation>表を保存…</translation>
+    </message>
+    <message>
+        <source>Nothing is plotted, so there is no table yet.</source>
+        <translation>まだ何も描かれていないので、表はありません。</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>区間</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>時間 (s)</translation>
+    </message>
+    <message>
+        <source>Horizontal distance (m)</source>
+        <translation>水平距離 (m)</translation>
+    </message>
+    <message>
+        <source>Vertical distance (m)</source>
+        <translation>垂直距離 (m)</translation>
+    </message>
+    <message>
+        <source>Picture saved as %1</source>
+        <translation>画像を %1 として保存しました</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>%1 を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>画像をコピーしました</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG 画像 (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image at twice the size, for print (*.png)</source>
+        <translation>2 倍の大きさの PNG 画像、印刷用 (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF 文書 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV 表 (*.csv)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Table of %n dots copied</source>
+        <translation>
+            <numerusform>%n 個の点の表をコピーしました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Table of %n dots saved as %1</source>
+        <translation>
+            <numerusform>%n 個の点の表を %1 として保存しました</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>lab::PlotRecord</name>
     <message>
         <source>plot cleared</source>

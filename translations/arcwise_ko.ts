@@ -609,6 +609,89 @@ Without options it opens its windows on the desktop.</source>
     </message>
 </context>
 <context>
+    <name>lab::PlotMenu</name>
+    <message>
+        <source>Copy Picture</source>
+        <translation>그림 복사</translation>
+    </message>
+    <message>
+        <source>Save Picture…</source>
+        <translation>그림 저장…</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>표 복사</translation>
+    </message>
+    <message>
+        <source>Save Table…</source>
+        <translation>표 저장…</translation>
+    </message>
+    <message>
+        <source>Nothing is plotted, so there is no table yet.</source>
+        <translation>아직 그린 것이 없어서 표가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>초</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>구간</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>시간 (s)</translation>
+    </message>
+    <message>
+        <source>Horizontal distance (m)</source>
+        <translation>수평 거리 (m)</translation>
+    </message>
+    <message>
+        <source>Vertical distance (m)</source>
+        <translation>수직 거리 (m)</translation>
+    </message>
+    <message>
+        <source>Picture saved as %1</source>
+        <translation>그림을 %1(으)로 저장했습니다</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>%1을(를) 저장할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>그림을 복사했습니다</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG 이미지 (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image at twice the size, for print (*.png)</source>
+        <translation>두 배 크기의 PNG 이미지, 인쇄용 (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF 문서 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV 표 (*.csv)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Table of %n dots copied</source>
+        <translation>
+            <numerusform>점 %n개의 표를 복사했습니다</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Table of %n dots saved as %1</source>
+        <translation>
+            <numerusform>점 %n개의 표를 %1(으)로 저장했습니다</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>lab::PlotRecord</name>
     <message>
         <source>plot cleared</source>

@@ -610,6 +610,91 @@ Zonder opties opent het zijn vensters op het bureaublad.</translation>
     </message>
 </context>
 <context>
+    <name>lab::PlotMenu</name>
+    <message>
+        <source>Copy Picture</source>
+        <translation>Afbeelding kopiëren</translation>
+    </message>
+    <message>
+        <source>Save Picture…</source>
+        <translation>Afbeelding opslaan…</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>Tabel kopiëren</translation>
+    </message>
+    <message>
+        <source>Save Table…</source>
+        <translation>Tabel opslaan…</translation>
+    </message>
+    <message>
+        <source>Nothing is plotted, so there is no table yet.</source>
+        <translation>Er is niets getekend, dus er is nog geen tabel.</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Seconde</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>Tijd (s)</translation>
+    </message>
+    <message>
+        <source>Horizontal distance (m)</source>
+        <translation>Horizontale afstand (m)</translation>
+    </message>
+    <message>
+        <source>Vertical distance (m)</source>
+        <translation>Verticale afstand (m)</translation>
+    </message>
+    <message>
+        <source>Picture saved as %1</source>
+        <translation>Afbeelding opgeslagen als %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>%1 kon niet worden opgeslagen</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>Afbeelding gekopieerd</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-afbeelding (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image at twice the size, for print (*.png)</source>
+        <translation>PNG-afbeelding op dubbele grootte, om af te drukken (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV-tabel (*.csv)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Table of %n dots copied</source>
+        <translation>
+            <numerusform>Tabel met %n punt gekopieerd</numerusform>
+            <numerusform>Tabel met %n punten gekopieerd</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Table of %n dots saved as %1</source>
+        <translation>
+            <numerusform>Tabel met %n punt opgeslagen als %1</numerusform>
+            <numerusform>Tabel met %n punten opgeslagen als %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>lab::PlotRecord</name>
     <message>
         <source>plot cleared</source>

@@ -611,6 +611,93 @@ Bez opcji otwiera swoje okna na pulpicie.</translation>
     </message>
 </context>
 <context>
+    <name>lab::PlotMenu</name>
+    <message>
+        <source>Copy Picture</source>
+        <translation>Kopiuj obraz</translation>
+    </message>
+    <message>
+        <source>Save Picture…</source>
+        <translation>Zapisz obraz…</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>Kopiuj tabelę</translation>
+    </message>
+    <message>
+        <source>Save Table…</source>
+        <translation>Zapisz tabelę…</translation>
+    </message>
+    <message>
+        <source>Nothing is plotted, so there is no table yet.</source>
+        <translation>Nic nie narysowano, więc nie ma jeszcze tabeli.</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Sekunda</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Przedział</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>Czas (s)</translation>
+    </message>
+    <message>
+        <source>Horizontal distance (m)</source>
+        <translation>Odległość pozioma (m)</translation>
+    </message>
+    <message>
+        <source>Vertical distance (m)</source>
+        <translation>Odległość pionowa (m)</translation>
+    </message>
+    <message>
+        <source>Picture saved as %1</source>
+        <translation>Obraz zapisano jako %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>Nie można zapisać %1</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>Skopiowano obraz</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Obraz PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image at twice the size, for print (*.png)</source>
+        <translation>Obraz PNG w podwójnym rozmiarze, do druku (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Dokument PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Tabela CSV (*.csv)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Table of %n dots copied</source>
+        <translation>
+            <numerusform>Skopiowano tabelę z %n punktem</numerusform>
+            <numerusform>Skopiowano tabelę z %n punktami</numerusform>
+            <numerusform>Skopiowano tabelę z %n punktami</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Table of %n dots saved as %1</source>
+        <translation>
+            <numerusform>Tabelę z %n punktem zapisano jako %1</numerusform>
+            <numerusform>Tabelę z %n punktami zapisano jako %1</numerusform>
+            <numerusform>Tabelę z %n punktami zapisano jako %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>lab::PlotRecord</name>
     <message>
         <source>plot cleared</source>

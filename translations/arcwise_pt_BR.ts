@@ -610,6 +610,91 @@ Sem opções, abre suas janelas na área de trabalho.</translation>
     </message>
 </context>
 <context>
+    <name>lab::PlotMenu</name>
+    <message>
+        <source>Copy Picture</source>
+        <translation>Copiar imagem</translation>
+    </message>
+    <message>
+        <source>Save Picture…</source>
+        <translation>Salvar imagem…</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>Copiar tabela</translation>
+    </message>
+    <message>
+        <source>Save Table…</source>
+        <translation>Salvar tabela…</translation>
+    </message>
+    <message>
+        <source>Nothing is plotted, so there is no table yet.</source>
+        <translation>Nada foi traçado, então ainda não há tabela.</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Segundo</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Intervalo</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>Tempo (s)</translation>
+    </message>
+    <message>
+        <source>Horizontal distance (m)</source>
+        <translation>Distância horizontal (m)</translation>
+    </message>
+    <message>
+        <source>Vertical distance (m)</source>
+        <translation>Distância vertical (m)</translation>
+    </message>
+    <message>
+        <source>Picture saved as %1</source>
+        <translation>Imagem salva como %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>Não foi possível salvar %1</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>Imagem copiada</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Imagem PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image at twice the size, for print (*.png)</source>
+        <translation>Imagem PNG no dobro do tamanho, para impressão (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Tabela CSV (*.csv)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Table of %n dots copied</source>
+        <translation>
+            <numerusform>Tabela de %n ponto copiada</numerusform>
+            <numerusform>Tabela de %n pontos copiada</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Table of %n dots saved as %1</source>
+        <translation>
+            <numerusform>Tabela de %n ponto salva como %1</numerusform>
+            <numerusform>Tabela de %n pontos salva como %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>lab::PlotRecord</name>
     <message>
         <source>plot cleared</source>

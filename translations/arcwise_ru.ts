@@ -611,6 +611,93 @@ Without options it opens its windows on the desktop.</source>
     </message>
 </context>
 <context>
+    <name>lab::PlotMenu</name>
+    <message>
+        <source>Copy Picture</source>
+        <translation>Копировать рисунок</translation>
+    </message>
+    <message>
+        <source>Save Picture…</source>
+        <translation>Сохранить рисунок…</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>Копировать таблицу</translation>
+    </message>
+    <message>
+        <source>Save Table…</source>
+        <translation>Сохранить таблицу…</translation>
+    </message>
+    <message>
+        <source>Nothing is plotted, so there is no table yet.</source>
+        <translation>Ничего не построено, поэтому таблицы пока нет.</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Секунда</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Интервал</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>Время (с)</translation>
+    </message>
+    <message>
+        <source>Horizontal distance (m)</source>
+        <translation>Расстояние по горизонтали (м)</translation>
+    </message>
+    <message>
+        <source>Vertical distance (m)</source>
+        <translation>Расстояние по вертикали (м)</translation>
+    </message>
+    <message>
+        <source>Picture saved as %1</source>
+        <translation>Рисунок сохранён как %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>Не удалось сохранить %1</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>Рисунок скопирован</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Изображение PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image at twice the size, for print (*.png)</source>
+        <translation>Изображение PNG двойного размера, для печати (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Документ PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Таблица CSV (*.csv)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Table of %n dots copied</source>
+        <translation>
+            <numerusform>Таблица из %n точки скопирована</numerusform>
+            <numerusform>Таблица из %n точек скопирована</numerusform>
+            <numerusform>Таблица из %n точек скопирована</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Table of %n dots saved as %1</source>
+        <translation>
+            <numerusform>Таблица из %n точки сохранена как %1</numerusform>
+            <numerusform>Таблица из %n точек сохранена как %1</numerusform>
+            <numerusform>Таблица из %n точек сохранена как %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>lab::PlotRecord</name>
     <message>
         <source>plot cleared</source>

@@ -610,6 +610,91 @@ Bila chaguo, hufungua madirisha yake kwenye eneo-kazi.</translation>
     </message>
 </context>
 <context>
+    <name>lab::PlotMenu</name>
+    <message>
+        <source>Copy Picture</source>
+        <translation>Nakili Picha</translation>
+    </message>
+    <message>
+        <source>Save Picture…</source>
+        <translation>Hifadhi Picha…</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>Nakili Jedwali</translation>
+    </message>
+    <message>
+        <source>Save Table…</source>
+        <translation>Hifadhi Jedwali…</translation>
+    </message>
+    <message>
+        <source>Nothing is plotted, so there is no table yet.</source>
+        <translation>Hakuna kilichochorwa, kwa hiyo bado hakuna jedwali.</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Sekunde</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Kipindi</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>Muda (s)</translation>
+    </message>
+    <message>
+        <source>Horizontal distance (m)</source>
+        <translation>Umbali wa mlalo (m)</translation>
+    </message>
+    <message>
+        <source>Vertical distance (m)</source>
+        <translation>Umbali wa wima (m)</translation>
+    </message>
+    <message>
+        <source>Picture saved as %1</source>
+        <translation>Picha imehifadhiwa kama %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>Imeshindwa kuhifadhi %1</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>Picha imenakiliwa</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Picha ya PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image at twice the size, for print (*.png)</source>
+        <translation>Picha ya PNG ya ukubwa mara mbili, kwa kuchapisha (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Hati ya PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Jedwali la CSV (*.csv)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Table of %n dots copied</source>
+        <translation>
+            <numerusform>Jedwali la nukta %n limenakiliwa</numerusform>
+            <numerusform>Jedwali la nukta %n limenakiliwa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Table of %n dots saved as %1</source>
+        <translation>
+            <numerusform>Jedwali la nukta %n limehifadhiwa kama %1</numerusform>
+            <numerusform>Jedwali la nukta %n limehifadhiwa kama %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>lab::PlotRecord</name>
     <message>
         <source>plot cleared</source>

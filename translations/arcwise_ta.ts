@@ -610,6 +610,91 @@ Without options it opens its windows on the desktop.</source>
     </message>
 </context>
 <context>
+    <name>lab::PlotMenu</name>
+    <message>
+        <source>Copy Picture</source>
+        <translation>படத்தை நகலெடு</translation>
+    </message>
+    <message>
+        <source>Save Picture…</source>
+        <translation>படத்தைச் சேமி…</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>அட்டவணையை நகலெடு</translation>
+    </message>
+    <message>
+        <source>Save Table…</source>
+        <translation>அட்டவணையைச் சேமி…</translation>
+    </message>
+    <message>
+        <source>Nothing is plotted, so there is no table yet.</source>
+        <translation>இன்னும் எதுவும் வரையப்படவில்லை, எனவே அட்டவணை இல்லை.</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>வினாடி</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>இடைவெளி</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>நேரம் (s)</translation>
+    </message>
+    <message>
+        <source>Horizontal distance (m)</source>
+        <translation>கிடைமட்டத் தூரம் (m)</translation>
+    </message>
+    <message>
+        <source>Vertical distance (m)</source>
+        <translation>செங்குத்துத் தூரம் (m)</translation>
+    </message>
+    <message>
+        <source>Picture saved as %1</source>
+        <translation>படம் %1 எனச் சேமிக்கப்பட்டது</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>%1 ஐச் சேமிக்க முடியவில்லை</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>படம் நகலெடுக்கப்பட்டது</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG படம் (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image at twice the size, for print (*.png)</source>
+        <translation>இரு மடங்கு அளவுள்ள PNG படம், அச்சிட (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF ஆவணம் (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV அட்டவணை (*.csv)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Table of %n dots copied</source>
+        <translation>
+            <numerusform>%n புள்ளியின் அட்டவணை நகலெடுக்கப்பட்டது</numerusform>
+            <numerusform>%n புள்ளிகளின் அட்டவணை நகலெடுக்கப்பட்டது</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Table of %n dots saved as %1</source>
+        <translation>
+            <numerusform>%n புள்ளியின் அட்டவணை %1 எனச் சேமிக்கப்பட்டது</numerusform>
+            <numerusform>%n புள்ளிகளின் அட்டவணை %1 எனச் சேமிக்கப்பட்டது</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>lab::PlotRecord</name>
     <message>
         <source>plot cleared</source>

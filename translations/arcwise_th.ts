@@ -609,6 +609,89 @@ Without options it opens its windows on the desktop.</source>
     </message>
 </context>
 <context>
+    <name>lab::PlotMenu</name>
+    <message>
+        <source>Copy Picture</source>
+        <translation>คัดลอกภาพ</translation>
+    </message>
+    <message>
+        <source>Save Picture…</source>
+        <translation>บันทึกภาพ…</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>คัดลอกตาราง</translation>
+    </message>
+    <message>
+        <source>Save Table…</source>
+        <translation>บันทึกตาราง…</translation>
+    </message>
+    <message>
+        <source>Nothing is plotted, so there is no table yet.</source>
+        <translation>ยังไม่ได้วาดอะไร จึงยังไม่มีตาราง</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>วินาที</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>ช่วง</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>เวลา (s)</translation>
+    </message>
+    <message>
+        <source>Horizontal distance (m)</source>
+        <translation>ระยะทางแนวนอน (m)</translation>
+    </message>
+    <message>
+        <source>Vertical distance (m)</source>
+        <translation>ระยะทางแนวตั้ง (m)</translation>
+    </message>
+    <message>
+        <source>Picture saved as %1</source>
+        <translation>บันทึกภาพเป็น %1 แล้ว</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>บันทึก %1 ไม่ได้</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>คัดลอกภาพแล้ว</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>ภาพ PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image at twice the size, for print (*.png)</source>
+        <translation>ภาพ PNG ขนาดสองเท่า สำหรับพิมพ์ (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>เอกสาร PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>ตาราง CSV (*.csv)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Table of %n dots copied</source>
+        <translation>
+            <numerusform>คัดลอกตาราง %n จุดแล้ว</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Table of %n dots saved as %1</source>
+        <translation>
+            <numerusform>บันทึกตาราง %n จุดเป็น %1 แล้ว</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>lab::PlotRecord</name>
     <message>
         <source>plot cleared</source>

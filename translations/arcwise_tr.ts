@@ -609,6 +609,89 @@ Seçenek verilmezse pencerelerini masaüstünde açar.</translation>
     </message>
 </context>
 <context>
+    <name>lab::PlotMenu</name>
+    <message>
+        <source>Copy Picture</source>
+        <translation>Resmi kopyala</translation>
+    </message>
+    <message>
+        <source>Save Picture…</source>
+        <translation>Resmi kaydet…</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>Tabloyu kopyala</translation>
+    </message>
+    <message>
+        <source>Save Table…</source>
+        <translation>Tabloyu kaydet…</translation>
+    </message>
+    <message>
+        <source>Nothing is plotted, so there is no table yet.</source>
+        <translation>Hiçbir şey çizilmedi, bu yüzden henüz tablo yok.</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Saniye</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Aralık</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>Zaman (s)</translation>
+    </message>
+    <message>
+        <source>Horizontal distance (m)</source>
+        <translation>Yatay uzaklık (m)</translation>
+    </message>
+    <message>
+        <source>Vertical distance (m)</source>
+        <translation>Dikey uzaklık (m)</translation>
+    </message>
+    <message>
+        <source>Picture saved as %1</source>
+        <translation>Resim %1 olarak kaydedildi</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>%1 kaydedilemedi</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>Resim kopyalandı</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG resmi (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image at twice the size, for print (*.png)</source>
+        <translation>İki kat büyüklükte PNG resmi, baskı için (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF belgesi (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV tablosu (*.csv)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Table of %n dots copied</source>
+        <translation>
+            <numerusform>%n noktalık tablo kopyalandı</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Table of %n dots saved as %1</source>
+        <translation>
+            <numerusform>%n noktalık tablo %1 olarak kaydedildi</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>lab::PlotRecord</name>
     <message>
         <source>plot cleared</source>

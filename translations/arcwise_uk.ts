@@ -611,6 +611,93 @@ Without options it opens its windows on the desktop.</source>
     </message>
 </context>
 <context>
+    <name>lab::PlotMenu</name>
+    <message>
+        <source>Copy Picture</source>
+        <translation>Копіювати малюнок</translation>
+    </message>
+    <message>
+        <source>Save Picture…</source>
+        <translation>Зберегти малюнок…</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>Копіювати таблицю</translation>
+    </message>
+    <message>
+        <source>Save Table…</source>
+        <translation>Зберегти таблицю…</translation>
+    </message>
+    <message>
+        <source>Nothing is plotted, so there is no table yet.</source>
+        <translation>Нічого не побудовано, тому таблиці ще немає.</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Секунда</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Інтервал</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>Час (с)</translation>
+    </message>
+    <message>
+        <source>Horizontal distance (m)</source>
+        <translation>Відстань по горизонталі (м)</translation>
+    </message>
+    <message>
+        <source>Vertical distance (m)</source>
+        <translation>Відстань по вертикалі (м)</translation>
+    </message>
+    <message>
+        <source>Picture saved as %1</source>
+        <translation>Малюнок збережено як %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>Не вдалося зберегти %1</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>Малюнок скопійовано</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Зображення PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image at twice the size, for print (*.png)</source>
+        <translation>Зображення PNG подвійного розміру, для друку (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Документ PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Таблиця CSV (*.csv)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Table of %n dots copied</source>
+        <translation>
+            <numerusform>Таблицю з %n точки скопійовано</numerusform>
+            <numerusform>Таблицю з %n точок скопійовано</numerusform>
+            <numerusform>Таблицю з %n точок скопійовано</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Table of %n dots saved as %1</source>
+        <translation>
+            <numerusform>Таблицю з %n точки збережено як %1</numerusform>
+            <numerusform>Таблицю з %n точок збережено як %1</numerusform>
+            <numerusform>Таблицю з %n точок збережено як %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>lab::PlotRecord</name>
     <message>
         <source>plot cleared</source>

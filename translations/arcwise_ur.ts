@@ -610,6 +610,91 @@ Without options it opens its windows on the desktop.</source>
     </message>
 </context>
 <context>
+    <name>lab::PlotMenu</name>
+    <message>
+        <source>Copy Picture</source>
+        <translation>تصویر کاپی کریں</translation>
+    </message>
+    <message>
+        <source>Save Picture…</source>
+        <translation>تصویر محفوظ کریں…</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>جدول کاپی کریں</translation>
+    </message>
+    <message>
+        <source>Save Table…</source>
+        <translation>جدول محفوظ کریں…</translation>
+    </message>
+    <message>
+        <source>Nothing is plotted, so there is no table yet.</source>
+        <translation>ابھی کچھ نہیں بنایا گیا، اس لیے ابھی کوئی جدول نہیں۔</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>سیکنڈ</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>وقفہ</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>وقت (s)</translation>
+    </message>
+    <message>
+        <source>Horizontal distance (m)</source>
+        <translation>افقی فاصلہ (m)</translation>
+    </message>
+    <message>
+        <source>Vertical distance (m)</source>
+        <translation>عمودی فاصلہ (m)</translation>
+    </message>
+    <message>
+        <source>Picture saved as %1</source>
+        <translation>تصویر %1 کے نام سے محفوظ ہو گئی</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>%1 محفوظ نہیں ہو سکی</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>تصویر کاپی ہو گئی</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG تصویر (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image at twice the size, for print (*.png)</source>
+        <translation>دگنے سائز کی PNG تصویر، چھپائی کے لیے (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF دستاویز (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV جدول (*.csv)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Table of %n dots copied</source>
+        <translation>
+            <numerusform>%n نقطے کا جدول کاپی ہو گیا</numerusform>
+            <numerusform>%n نقطوں کا جدول کاپی ہو گیا</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Table of %n dots saved as %1</source>
+        <translation>
+            <numerusform>%n نقطے کا جدول %1 کے نام سے محفوظ ہو گیا</numerusform>
+            <numerusform>%n نقطوں کا جدول %1 کے نام سے محفوظ ہو گیا</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>lab::PlotRecord</name>
     <message>
         <source>plot cleared</source>

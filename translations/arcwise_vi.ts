@@ -609,6 +609,89 @@ Khi không có tùy chọn, chương trình mở các cửa sổ trên màn hìn
     </message>
 </context>
 <context>
+    <name>lab::PlotMenu</name>
+    <message>
+        <source>Copy Picture</source>
+        <translation>Sao chép hình</translation>
+    </message>
+    <message>
+        <source>Save Picture…</source>
+        <translation>Lưu hình…</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>Sao chép bảng</translation>
+    </message>
+    <message>
+        <source>Save Table…</source>
+        <translation>Lưu bảng…</translation>
+    </message>
+    <message>
+        <source>Nothing is plotted, so there is no table yet.</source>
+        <translation>Chưa vẽ gì nên chưa có bảng.</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Giây</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Khoảng</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>Thời gian (s)</translation>
+    </message>
+    <message>
+        <source>Horizontal distance (m)</source>
+        <translation>Khoảng cách ngang (m)</translation>
+    </message>
+    <message>
+        <source>Vertical distance (m)</source>
+        <translation>Khoảng cách dọc (m)</translation>
+    </message>
+    <message>
+        <source>Picture saved as %1</source>
+        <translation>Đã lưu hình thành %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>Không thể lưu %1</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>Đã sao chép hình</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Ảnh PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image at twice the size, for print (*.png)</source>
+        <translation>Ảnh PNG gấp đôi kích thước, để in (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Tài liệu PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Bảng CSV (*.csv)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Table of %n dots copied</source>
+        <translation>
+            <numerusform>Đã sao chép bảng %n điểm</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Table of %n dots saved as %1</source>
+        <translation>
+            <numerusform>Đã lưu bảng %n điểm thành %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>lab::PlotRecord</name>
     <message>
         <source>plot cleared</source>

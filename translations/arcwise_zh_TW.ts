@@ -609,6 +609,89 @@ Without options it opens its windows on the desktop.</source>
     </message>
 </context>
 <context>
+    <name>lab::PlotMenu</name>
+    <message>
+        <source>Copy Picture</source>
+        <translation>複製圖片</translation>
+    </message>
+    <message>
+        <source>Save Picture…</source>
+        <translation>儲存圖片…</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>複製表格</translation>
+    </message>
+    <message>
+        <source>Save Table…</source>
+        <translation>儲存表格…</translation>
+    </message>
+    <message>
+        <source>Nothing is plotted, so there is no table yet.</source>
+        <translation>尚未繪製任何內容，因此還沒有表格。</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>間隔</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>時間 (s)</translation>
+    </message>
+    <message>
+        <source>Horizontal distance (m)</source>
+        <translation>水平距離 (m)</translation>
+    </message>
+    <message>
+        <source>Vertical distance (m)</source>
+        <translation>垂直距離 (m)</translation>
+    </message>
+    <message>
+        <source>Picture saved as %1</source>
+        <translation>圖片已儲存為 %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>無法儲存 %1</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>圖片已複製</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG 影像 (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image at twice the size, for print (*.png)</source>
+        <translation>兩倍大小的 PNG 影像，供列印用 (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF 文件 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV 表格 (*.csv)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Table of %n dots copied</source>
+        <translation>
+            <numerusform>已複製 %n 個點的表格</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Table of %n dots saved as %1</source>
+        <translation>
+            <numerusform>%n 個點的表格已儲存為 %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>lab::PlotRecord</name>
     <message>
         <source>plot cleared</source>
