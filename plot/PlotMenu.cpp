@@ -99,9 +99,13 @@ void PlotMenu::updateEntries() {
     }
 }
 
-void PlotMenu::popup(const QPoint& globalPos) {
+void PlotMenu::popup(const QPoint& globalPos, bool fromKeyboard) {
     updateEntries();
     menu_->popup(globalPos);
+    // From the keyboard the first entry is current, as in a menu bar's menu, so that a screen
+    // reader says where the keyboard is.
+    if (fromKeyboard)
+        menu_->setActiveAction(copyPicture_);
     // The keyboard passes over disabled entries, so a screen reader would never reach them.
     if (!copyTable_->isEnabled())
         announce(&window_, noTableText());
@@ -123,7 +127,8 @@ bool PlotMenu::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::ContextMenu:
         if (watched == &surface_ || watched == surface_.plotStop()) {
-            popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+            const auto* request = static_cast<QContextMenuEvent*>(event);
+            popup(request->globalPos(), request->reason() == QContextMenuEvent::Keyboard);
             return true;
         }
         break;

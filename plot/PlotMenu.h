@@ -39,8 +39,9 @@ public:
     QAction* copyTableAction() const { return copyTable_; }
     QAction* saveTableAction() const { return saveTable_; }
 
-    // Opens the menu at `globalPos`, its entries as the plot stands.
-    void popup(const QPoint& globalPos);
+    // Opens the menu at `globalPos`, its entries as the plot stands; from the keyboard with its
+    // first entry current.
+    void popup(const QPoint& globalPos, bool fromKeyboard = false);
 
     // The table, record by record: the inputs (name, value), an empty record, the header, and one
     // record for each described dot; every record as wide as the widest.

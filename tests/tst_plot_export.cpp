@@ -345,8 +345,9 @@ void PlotExportTest::keyboardCopiesTheTable() {
     QTest::keyClick(stop, Qt::Key_F10, Qt::ShiftModifier);
     QMenu* menu = lab.menu()->menu();
     QTRY_VERIFY(menu->isVisible());
-    // Copy Picture, Save Picture…, then past the line to Copy Table.
-    for (int i = 0; i < 3; ++i)
+    // From Copy Picture past Save Picture… and the line to Copy Table.
+    QCOMPARE(menu->activeAction(), lab.menu()->copyPictureAction());
+    for (int i = 0; i < 2; ++i)
         QTest::keyClick(menu, Qt::Key_Down);
     QCOMPARE(menu->activeAction(), lab.menu()->copyTableAction());
     QTest::keyClick(menu, Qt::Key_Return);

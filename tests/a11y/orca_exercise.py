@@ -1,6 +1,7 @@
 """A field's exercise done with the keyboard alone while Orca listens, as a student who cannot see
 the screen does it, checking what Orca says at each step: open the field and plot, hear how many
-dots were drawn; Tab to the plot and step to a dot, hearing its distances; move a crosshair with
+dots were drawn; Tab to the plot and step to a dot, hearing its distances; copy the plot's table
+from its menu (Shift+F10), hearing the entries and what was copied; move a crosshair with
 Page Down and the arrows until Orca says it is on that dot, and read the readout; type the dot's
 time or interval and press the answers button, hearing the same distances.
 Usage: orca_exercise.py "Field 1"|"Field 2" (run by run-session --orca)."""
@@ -120,6 +121,13 @@ def main():
         fail("the dot was not said with its distances: %s" % dot_said)
     across, down = d.group(1), d.group(2)
     step("Right to the dot", dot_said)
+    # The plot's menu from the keyboard: its entries are heard, and what Copy Table did.
+    said = student.press("shift+F10", "Copy Picture")
+    step("Shift+F10 on the plot", said)
+    said = student.press_until("Down", "Copy Table", 4)
+    step("Down to Copy Table", said)
+    said = student.press("Return", "Table of %s dots copied" % m.group(1))
+    step("Copy Table", said)
     # Tab goes round to the first control.
     said = student.press("Tab", f["start"] + " push button")
     step("Tab from the plot", said)
