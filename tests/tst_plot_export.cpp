@@ -175,8 +175,12 @@ private slots:
     void pictureIsTheWindowAsSeen_data();
     void pictureIsTheWindowAsSeen();
     void printPictureIsDrawnAfresh();
+#ifndef Q_OS_WIN
+    // The page is read back with poppler's tools, programs of the Linux desktop; the Windows build
+    // writes the page with the same code.
     void pdfPage_data();
     void pdfPage();
+#endif
     void savesAndSaysSo();
 };
 
@@ -425,6 +429,7 @@ void PlotExportTest::printPictureIsDrawnAfresh() {
     }
 }
 
+#ifndef Q_OS_WIN
 void PlotExportTest::pdfPage_data() {
     QTest::addColumn<int>("field");
     QTest::addColumn<QStringList>("caption");
@@ -483,6 +488,8 @@ void PlotExportTest::pdfPage() {
     }
     QVERIFY(measured >= 10);
 }
+
+#endif
 
 void PlotExportTest::savesAndSaysSo() {
     Recorder recorder;
