@@ -1,17 +1,14 @@
 #include "PlotMenu.h"
 
+#include "FileOffer.h"
 #include "PlotStop.h"
 #include "Surface.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDate>
-#include <QDir>
-#include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
@@ -23,7 +20,6 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <QStyleHints>
 
 #include <algorithm>
@@ -295,34 +291,18 @@ void PlotMenu::copyTable() {
 }
 
 void PlotMenu::openSaveDialog(bool picture) {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    auto* dialog = new QFileDialog(&window_, picture ? savePicture_->text() : saveTable_->text(), folder);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    const QString screen = tr("PNG image (*.png)");
-    const QString print = tr("PNG image at twice the size, for print (*.png)");
-    const QString pdf = tr("PDF document (*.pdf)");
-    const QString table = tr("CSV table (*.csv)");
-    dialog->setNameFilters(picture ? QStringList{screen, print, pdf} : QStringList{table});
-    dialog->setDefaultSuffix(picture ? QStringLiteral("png") : QStringLiteral("csv"));
-    dialog->selectFile(fieldName() + (picture ? QStringLiteral(".png") : QStringLiteral(".csv")));
-    connect(dialog, &QFileDialog::filterSelected, dialog, [dialog, pdf](const QString& filter) {
-        dialog->setDefaultSuffix(filter == pdf ? QStringLiteral("pdf") : QStringLiteral("png"));
-    });
-    connect(dialog, &QFileDialog::fileSelected, this, [this, dialog, picture, print, pdf](const QString& path) {
-        if (!picture) {
-            saveTable(path);
-            return;
-        }
-        const QString filter = dialog->selectedNameFilter();
-        const PictureKind kind = filter == pdf || path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)
-                                     ? PictureKind::Pdf
-                                 : filter == print ? PictureKind::Print
-                                                   : PictureKind::Screen;
-        savePicture(path, kind);
-    });
-    dialog->open();
+    if (!picture) {
+        offerFile(window_, saveTable_->text(), fieldName() + QStringLiteral(".csv"), {tr("CSV table (*.csv)")},
+                  [this](const QString& path, int) { return saveTable(path); });
+        return;
+    }
+    offerFile(window_, savePicture_->text(), fieldName() + QStringLiteral(".png"),
+              {tr("PNG image (*.png)"), tr("PNG image at twice the size, for print (*.png)"), tr("PDF document (*.pdf)")},
+              [this](const QString& path, int filter) {
+                  constexpr PictureKind kinds[] = {PictureKind::Screen, PictureKind::Print, PictureKind::Pdf};
+                  const bool pdf = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
+                  return savePicture(path, pdf ? PictureKind::Pdf : kinds[std::clamp(filter, 0, 2)]);
+              });
 }
 
 } // namespace lab

@@ -499,7 +499,12 @@ void PlotExportTest::savesAndSaysSo() {
     QVERIFY(lab.menu()->saveTable(dir.filePath(QStringLiteral("Field2.csv"))));
     QFile csv(dir.filePath(QStringLiteral("Field2.csv")));
     QVERIFY(csv.open(QIODevice::ReadOnly));
-    QCOMPARE(csv.readAll(), lab::PlotMenu::csv(lab.menu()->table()));
+    const QByteArray saved = csv.readAll();
+    QCOMPARE(saved, lab::PlotMenu::csv(lab.menu()->table()));
+    // The same bytes as the file the web's test downloads from the page (tests/web/web_export.py).
+    QFile web(QStringLiteral(ARCWISE_FIELD2_CSV));
+    QVERIFY(web.open(QIODevice::ReadOnly));
+    QCOMPARE(saved, web.readAll());
     QCOMPARE(recorder.said.last(), QStringLiteral("Table of 30 dots saved as Field2.csv"));
 
     QVERIFY(lab.menu()->savePicture(dir.filePath(QStringLiteral("Field2.png")), lab::PlotMenu::PictureKind::Print));
