@@ -280,12 +280,13 @@ void frmField2::Command1_Click() {
     }
     Text6->setText(plot.timeInterval);
     const QString magnifiers = tr("Magnifiers");
-    surface->setPlotInputs({{tr("Angle(degrees)"), FormatNumber(launch.angle)},
-                            {tr("Velocity(m/s)"), FormatNumber(launch.velocity)},
-                            {tr("Time Intervals"), FormatNumber(launch.intervals)},
-                            {tr("Time Int.(sec)"), plot.timeInterval},
-                            {magnifiers + QStringLiteral(", ") + tr("H-Direction"), FormatNumber(launch.hMagnifier)},
-                            {magnifiers + QStringLiteral(", ") + tr("V-Direction"), FormatNumber(launch.vMagnifier)}});
+    surface->setPlotInputs(
+        {{tr("Angle(degrees)"), FormatNumber(launch.angle)},
+         {tr("Velocity(m/s)"), FormatNumber(launch.velocity)},
+         {tr("Time Intervals"), FormatNumber(launch.intervals)},
+         {tr("Time Int.(sec)"), plot.timeInterval},
+         {magnifiers + QStringLiteral(", ") + tr("H-Direction"), FormatNumber(launch.hMagnifier)},
+         {magnifiers + QStringLiteral(", ") + tr("V-Direction"), FormatNumber(launch.vMagnifier)}});
     for (const Interval& interval : plot.intervals) {
         program_.HDistAnswer.store(interval.k, interval.x);
         program_.VDistAnswer.store(interval.k, interval.y);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <ChildForm.h>
-#include <Program.h>
 #include <PlotMenu.h>
+#include <Program.h>
 #include <Surface.h>
 
 class QGroupBox;

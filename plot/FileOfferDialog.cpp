@@ -28,9 +28,10 @@ void offerFile(QWidget& parent, const QString& title, const QString& fileName, c
     dialog->selectFile(fileName);
     QObject::connect(dialog, &QFileDialog::filterSelected, dialog,
                      [dialog](const QString& filter) { dialog->setDefaultSuffix(suffixOf(filter)); });
-    QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [dialog, filters, write](const QString& path) {
-        write(path, std::max(0, int(filters.indexOf(dialog->selectedNameFilter()))));
-    });
+    QObject::connect(dialog, &QFileDialog::fileSelected, dialog,
+                     [dialog, filters, write](const QString& path) {
+                         write(path, std::max(0, int(filters.indexOf(dialog->selectedNameFilter()))));
+                     });
     dialog->open();
 }
 

@@ -75,15 +75,14 @@ PlotMenu::PlotMenu(Surface& surface, QWidget& window, const char* slotColumn)
 
 PlotMenu::~PlotMenu() = default;
 
-QString PlotMenu::noTableText() {
-    return tr("Nothing is plotted, so there is no table yet.");
-}
+QString PlotMenu::noTableText() { return tr("Nothing is plotted, so there is no table yet."); }
 
 QString PlotMenu::fieldName() const { return window_.windowTitle(); }
 
 int PlotMenu::rowCount() const {
     const auto& dots = surface_.plotRecord().dots();
-    return int(std::count_if(dots.begin(), dots.end(), [](const PlottedDot& d) { return !d.cells.isEmpty(); }));
+    return int(
+        std::count_if(dots.begin(), dots.end(), [](const PlottedDot& d) { return !d.cells.isEmpty(); }));
 }
 
 void PlotMenu::updateEntries() {
@@ -156,8 +155,7 @@ QList<QStringList> PlotMenu::table() const {
     for (const PlotInput& input : surface_.plotRecord().inputs())
         records.append({input.name, input.value});
     records.append(QStringList());
-    records.append({translated(slotColumn_), tr("Time (s)"),
-                    tr("Horizontal distance (m)"),
+    records.append({translated(slotColumn_), tr("Time (s)"), tr("Horizontal distance (m)"),
                     tr("Vertical distance (m)")});
     for (const PlottedDot& dot : surface_.plotRecord().dots())
         if (!dot.cells.isEmpty())
@@ -208,8 +206,8 @@ QRectF PlotMenu::writePdf(QIODevice& device) const {
     writer.setCreator(QCoreApplication::applicationName());
     writer.setTitle(fieldName());
     writer.setResolution(kPdfResolution);
-    writer.setPageSize(QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
-                                                                                           : QPageSize::A4));
+    writer.setPageSize(QPageSize(
+        QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4));
     writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     QPainter painter(&writer);
     const QRectF page = writer.pageLayout().paintRectPixels(kPdfResolution);
@@ -223,7 +221,8 @@ QRectF PlotMenu::writePdf(QIODevice& device) const {
     for (const PlotInput& input : surface_.plotRecord().inputs())
         inputs.append(input.name + QStringLiteral(": ") + input.value);
     const Qt::LayoutDirection direction = QGuiApplication::layoutDirection();
-    const int align = Qt::AlignTop | (direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::TextWordWrap;
+    const int align =
+        Qt::AlignTop | (direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::TextWordWrap;
     double y = 0;
     const auto write = [&](const QFont& font, const QString& text) {
         painter.setFont(font);
@@ -239,7 +238,8 @@ QRectF PlotMenu::writePdf(QIODevice& device) const {
         write(body, inputs.join(QStringLiteral("   ")));
     y += 8;
 
-    const double scale = std::min(1.0, std::min(page.width() / window_.width(), (page.height() - y) / window_.height()));
+    const double scale =
+        std::min(1.0, std::min(page.width() / window_.width(), (page.height() - y) / window_.height()));
     painter.save();
     painter.translate(0, y);
     painter.scale(scale, scale);
@@ -259,12 +259,12 @@ bool PlotMenu::savePicture(const QString& path, PictureKind kind) {
         if (kind == PictureKind::Pdf)
             writePdf(file);
         else
-            written = picture(window_.devicePixelRatioF() * (kind == PictureKind::Print ? 2 : 1)).save(&file, "PNG");
+            written = picture(window_.devicePixelRatioF() * (kind == PictureKind::Print ? 2 : 1))
+                          .save(&file, "PNG");
         written = written && file.commit();
     }
     const QString name = QFileInfo(path).fileName();
-    announce(&window_, written ? tr("Picture saved as %1").arg(name)
-                               : tr("Could not save %1").arg(name));
+    announce(&window_, written ? tr("Picture saved as %1").arg(name) : tr("Could not save %1").arg(name));
     return written;
 }
 
@@ -272,9 +272,8 @@ bool PlotMenu::saveTable(const QString& path) {
     QSaveFile file(path);
     const bool written = file.open(QIODevice::WriteOnly) && file.write(csv(table())) >= 0 && file.commit();
     const QString name = QFileInfo(path).fileName();
-    announce(&window_,
-             written ? tr("Table of %n dots saved as %1", nullptr, rowCount()).arg(name)
-                     : tr("Could not save %1").arg(name));
+    announce(&window_, written ? tr("Table of %n dots saved as %1", nullptr, rowCount()).arg(name)
+                               : tr("Could not save %1").arg(name));
     return written;
 }
 
@@ -292,12 +291,13 @@ void PlotMenu::copyTable() {
 
 void PlotMenu::openSaveDialog(bool picture) {
     if (!picture) {
-        offerFile(window_, saveTable_->text(), fieldName() + QStringLiteral(".csv"), {tr("CSV table (*.csv)")},
-                  [this](const QString& path, int) { return saveTable(path); });
+        offerFile(window_, saveTable_->text(), fieldName() + QStringLiteral(".csv"),
+                  {tr("CSV table (*.csv)")}, [this](const QString& path, int) { return saveTable(path); });
         return;
     }
     offerFile(window_, savePicture_->text(), fieldName() + QStringLiteral(".png"),
-              {tr("PNG image (*.png)"), tr("PNG image at twice the size, for print (*.png)"), tr("PDF document (*.pdf)")},
+              {tr("PNG image (*.png)"), tr("PNG image at twice the size, for print (*.png)"),
+               tr("PDF document (*.pdf)")},
               [this](const QString& path, int filter) {
                   constexpr PictureKind kinds[] = {PictureKind::Screen, PictureKind::Print, PictureKind::Pdf};
                   const bool pdf = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);

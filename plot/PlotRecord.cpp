@@ -27,7 +27,8 @@ void PlotRecord::drawn(QPointF centre, double radius, QColor color) {
     last_ = PlottedDot{centre, radius, color, 0, {}, {}};
 }
 
-bool PlotRecord::describeLast(double time, const QString& name, const QString& distances, const QStringList& cells) {
+bool PlotRecord::describeLast(double time, const QString& name, const QString& distances,
+                              const QStringList& cells) {
     if (!last_)
         return false;
     PlottedDot dot = *last_;

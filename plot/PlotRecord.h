@@ -44,7 +44,8 @@ public:
     // The surface drew a dot; it stays a candidate until the next one is drawn.
     void drawn(QPointF centre, double radius, QColor color);
     // Keeps the dot drawn last, with what it stands for; false when there is none to describe.
-    bool describeLast(double time, const QString& name, const QString& distances, const QStringList& cells = {});
+    bool describeLast(double time, const QString& name, const QString& distances,
+                      const QStringList& cells = {});
     void clear();
     void setInputs(std::vector<PlotInput> inputs) { inputs_ = std::move(inputs); }
     const std::vector<PlotInput>& inputs() const { return inputs_; }

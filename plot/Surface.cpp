@@ -187,7 +187,8 @@ void Surface::ClearPlot() {
         stop_->recordChanged();
 }
 
-void Surface::describeLastDot(double time, const QString& name, const QString& distances, const QStringList& cells) {
+void Surface::describeLastDot(double time, const QString& name, const QString& distances,
+                              const QStringList& cells) {
     if (record_.describeLast(time, name, distances, cells) && stop_)
         stop_->recordChanged();
 }

@@ -113,7 +113,8 @@ public:
     // after drawing it, in its own words; its markers stay undescribed and are not kept.
     const PlotRecord& plotRecord() const { return record_; }
     // `cells` are the dot's row of the plot's table (PlotMenu), as the field writes its numbers.
-    void describeLastDot(double time, const QString& name, const QString& distances, const QStringList& cells = {});
+    void describeLastDot(double time, const QString& name, const QString& distances,
+                         const QStringList& cells = {});
     // The inputs the plot was drawn from, for its table and picture; forgotten on ClearPlot.
     void setPlotInputs(std::vector<PlotInput> inputs) { record_.setInputs(std::move(inputs)); }
     // What was drawn, for the part of the field the surface shows: "12 dots, 1 to 12 seconds".

@@ -57,13 +57,15 @@ void ClipboardWin32Test::tableAndPictureReachWindowsClipboard() {
     // Lines end as Windows' text does; the last second's row, 500 m/s for 12 s: 6000 m across,
     // 9.8 * 12 * 12 / 2 = 705.6 m down.
     QVERIFY2(table.contains(QStringLiteral("\r\n12\t12\t6000\t705.6\r\n")), qPrintable(table));
-    QVERIFY2(table.contains(QStringLiteral("Second\tTime (s)\tHorizontal distance (m)\tVertical distance (m)")),
-             qPrintable(table));
+    QVERIFY2(
+        table.contains(QStringLiteral("Second\tTime (s)\tHorizontal distance (m)\tVertical distance (m)")),
+        qPrintable(table));
 
     field->plotMenu->copyPictureAction()->trigger();
     const QString picture = readClipboard();
     const QSize size = field->size() * field->devicePixelRatio();
-    QVERIFY2(picture.contains(QStringLiteral("dib %1 %2 ").arg(size.width()).arg(size.height())), qPrintable(picture));
+    QVERIFY2(picture.contains(QStringLiteral("dib %1 %2 ").arg(size.width()).arg(size.height())),
+             qPrintable(picture));
 }
 
 QTEST_MAIN(ClipboardWin32Test)

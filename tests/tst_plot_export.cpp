@@ -91,13 +91,16 @@ struct Lab {
     // within a box around the dot's design place, found in the picture, not taken from the code.
     static QPointF ringCentre(const QImage& image, QPointF expected, double reach, QColor color) {
         double sx = 0, sy = 0, n = 0;
-        const QRect box = QRectF(expected - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach)).toAlignedRect() & image.rect();
+        const QRect box =
+            QRectF(expected - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach)).toAlignedRect() &
+            image.rect();
         for (int y = box.top(); y <= box.bottom(); ++y)
             for (int x = box.left(); x <= box.right(); ++x) {
                 const QColor c = image.pixelColor(x, y);
                 // Only pixels close to the ring's own colour: the ring's middle, not its soft edge.
                 if (std::abs(c.red() - color.red()) + std::abs(c.green() - color.green()) +
-                        std::abs(c.blue() - color.blue()) < 60) {
+                        std::abs(c.blue() - color.blue()) <
+                    60) {
                     sx += x + 0.5;
                     sy += y + 0.5;
                     ++n;
@@ -191,9 +194,12 @@ void PlotExportTest::tableIsTheAnswers_data() {
     QTest::addColumn<int>("rows");
     // The default plots: Field 1 at 500 m/s for 12 seconds, a dot a second; Field 2 at 45 degrees
     // and 100 m/s in 30 intervals, all above the ground.
-    QTest::newRow("Field 1 as it opens") << 1 << false << QStringList{"Velocity(m/sec)", "500", "Time(sec)", "12"} << 12;
-    QTest::newRow("Field 1 after New Problem") << 1 << true << QStringList{"Time(sec)", "2", "Y Magnifier", "3"} << 2;
-    QTest::newRow("Field 2 as it opens") << 2 << false << QStringList{"Angle(degrees)", "45", "Velocity(m/s)", "100"} << 30;
+    QTest::newRow("Field 1 as it opens")
+        << 1 << false << QStringList{"Velocity(m/sec)", "500", "Time(sec)", "12"} << 12;
+    QTest::newRow("Field 1 after New Problem")
+        << 1 << true << QStringList{"Time(sec)", "2", "Y Magnifier", "3"} << 2;
+    QTest::newRow("Field 2 as it opens")
+        << 2 << false << QStringList{"Angle(degrees)", "45", "Velocity(m/s)", "100"} << 30;
     QTest::newRow("Field 2 after New Problem") << 2 << true << QStringList{"Time Intervals", "30"} << 30;
 }
 
@@ -209,7 +215,8 @@ void PlotExportTest::tableIsTheAnswers() {
     const QList<QStringList> table = lab.menu()->table();
     // The inputs, each a name and its value, as given.
     for (qsizetype i = 0; i < inputs.size(); i += 2) {
-        const auto input = std::find_if(table.begin(), table.end(), [&](const QStringList& r) { return r[0] == inputs[i]; });
+        const auto input =
+            std::find_if(table.begin(), table.end(), [&](const QStringList& r) { return r[0] == inputs[i]; });
         QVERIFY2(input != table.end(), qPrintable(inputs[i]));
         QCOMPARE(input->at(1), inputs[i + 1]);
     }
@@ -240,11 +247,13 @@ void PlotExportTest::csvReadsBack() {
     QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
     QVERIFY(csv.endsWith("\r\n"));
     // The header's texts stand in quotes, the numbers bare.
-    QVERIFY(csv.contains("\"Interval\",\"Time (s)\",\"Horizontal distance (m)\",\"Vertical distance (m)\"\r\n1,"));
+    QVERIFY(csv.contains(
+        "\"Interval\",\"Time (s)\",\"Horizontal distance (m)\",\"Vertical distance (m)\"\r\n1,"));
     QCOMPARE(parseCsv(QString::fromUtf8(csv.mid(3))), table);
     // A text with a quote, a comma and a line break keeps them.
     const QList<QStringList> awkward{{"a \"b\", c", "1.5"}, {"line\none", "-2E-05"}};
-    QCOMPARE(lab::PlotMenu::csv(awkward), QByteArray("\xEF\xBB\xBF\"a \"\"b\"\", c\",1.5\r\n\"line\none\",-2E-05\r\n"));
+    QCOMPARE(lab::PlotMenu::csv(awkward),
+             QByteArray("\xEF\xBB\xBF\"a \"\"b\"\", c\",1.5\r\n\"line\none\",-2E-05\r\n"));
     QCOMPARE(parseCsv(QString::fromUtf8(lab::PlotMenu::csv(awkward).mid(3))), awkward);
     // Tab-separated for the clipboard: the same records, one a line.
     const QStringList lines = lab::PlotMenu::tabSeparated(table).split(u'\n', Qt::SkipEmptyParts);
@@ -258,7 +267,8 @@ void PlotExportTest::headerInTheStudentsLanguage() {
     lab->plot();
     const QList<QStringList> table = lab->menu()->table();
     const QStringList header = table[table.size() - 13];
-    QCOMPARE(header, (QStringList{"Sekunde", "Zeit (s)", "Horizontale Entfernung (m)", "Vertikale Entfernung (m)"}));
+    QCOMPARE(header,
+             (QStringList{"Sekunde", "Zeit (s)", "Horizontale Entfernung (m)", "Vertikale Entfernung (m)"}));
     QVERIFY(lab::PlotMenu::csv(table).contains("\"Sekunde\",\"Zeit (s)\""));
     QCOMPARE(table.last()[2], QStringLiteral("6000"));
 }
@@ -293,22 +303,26 @@ void PlotExportTest::menuOpensWhereADesktopUserExpects() {
     auto* field = lab.frame.formAs<field1::frmField>(WindowId::frmField);
     // The right button on the surface, between the controls.
     QVERIFY(opensBy([&] {
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(400, 300), lab.surface()->mapToGlobal(QPoint(400, 300)));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(400, 300),
+                                lab.surface()->mapToGlobal(QPoint(400, 300)));
         QApplication::sendEvent(lab.surface(), &event);
     }));
     // Shift+F10 and the Menu key on the plot, and on a button, which has no menu of its own.
-    for (QWidget* focus : {static_cast<QWidget*>(lab.surface()->plotStop()), static_cast<QWidget*>(field->cmdStart)}) {
+    for (QWidget* focus :
+         {static_cast<QWidget*>(lab.surface()->plotStop()), static_cast<QWidget*>(field->cmdStart)}) {
         focus->setFocus();
         QVERIFY(opensBy([&] { QTest::keyClick(focus, Qt::Key_F10, Qt::ShiftModifier); }));
         QVERIFY(opensBy([&] {
-            QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(1, 1), focus->mapToGlobal(QPoint(1, 1)));
+            QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(1, 1),
+                                    focus->mapToGlobal(QPoint(1, 1)));
             QApplication::sendEvent(focus, &event);
         }));
     }
     // A box keeps its own menu of cut and paste.
     menu->close();
     field->Text3->setFocus();
-    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2), field->Text3->mapToGlobal(QPoint(2, 2)));
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                            field->Text3->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(field->Text3, &event);
     QVERIFY(!menu->isVisible());
     if (QWidget* popup = QApplication::activePopupWidget())
@@ -323,7 +337,8 @@ void PlotExportTest::menuOpensWhereADesktopUserExpects() {
     QTest::touchEvent(lab.window()->windowHandle() ? lab.window() : lab.frame.window(), finger.get())
         .press(0, lab.surface()->mapTo(lab.frame.window(), QPoint(400, 300)), lab.frame.window());
     QTRY_VERIFY(menu->isVisible());
-    QTest::touchEvent(lab.frame.window(), finger.get()).release(0, lab.surface()->mapTo(lab.frame.window(), QPoint(400, 300)), lab.frame.window());
+    QTest::touchEvent(lab.frame.window(), finger.get())
+        .release(0, lab.surface()->mapTo(lab.frame.window(), QPoint(400, 300)), lab.frame.window());
     menu->close();
 }
 
@@ -391,7 +406,11 @@ void PlotExportTest::pictureIsTheWindowAsSeen() {
                     differ |= QRect(x, y, 1, 1);
         seen.save(QStringLiteral("/tmp/seen.png"));
         copied.save(QStringLiteral("/tmp/copied.png"));
-        QFAIL(qPrintable(QStringLiteral("differs in %1,%2 %3x%4").arg(differ.x()).arg(differ.y()).arg(differ.width()).arg(differ.height())));
+        QFAIL(qPrintable(QStringLiteral("differs in %1,%2 %3x%4")
+                             .arg(differ.x())
+                             .arg(differ.y())
+                             .arg(differ.width())
+                             .arg(differ.height())));
     }
     QCOMPARE(recorder.said.last(), QStringLiteral("Picture copied"));
 }
@@ -413,8 +432,12 @@ void PlotExportTest::printPictureIsDrawnAfresh() {
             const double reach = zoom.toPixels(dot.radius) + 3;
             const QPointF one = Lab::ringCentre(screen, at, reach, plotColour(dot));
             const QPointF two = Lab::ringCentre(print, 2 * at, 2 * reach, plotColour(dot));
-            QVERIFY2(QLineF(2 * one, two).length() <= 1.0,
-                     qPrintable(QStringLiteral("%1: %2,%3 and %4,%5").arg(dot.name).arg(one.x()).arg(one.y()).arg(two.x()).arg(two.y())));
+            QVERIFY2(QLineF(2 * one, two).length() <= 1.0, qPrintable(QStringLiteral("%1: %2,%3 and %4,%5")
+                                                                          .arg(dot.name)
+                                                                          .arg(one.x())
+                                                                          .arg(one.y())
+                                                                          .arg(two.x())
+                                                                          .arg(two.y())));
             ++measured;
         }
         QVERIFY(measured >= 10);
@@ -434,7 +457,9 @@ void PlotExportTest::pdfPage_data() {
     QTest::addColumn<int>("field");
     QTest::addColumn<QStringList>("caption");
     QTest::newRow("Field 1") << 1 << QStringList{"Field1", "Velocity(m/sec): 500", "Time(sec): 12"};
-    QTest::newRow("Field 2") << 2 << QStringList{"Field2", "Angle(degrees): 45", "Velocity(m/s): 100", "Time Intervals: 30"};
+    QTest::newRow("Field 2") << 2
+                             << QStringList{"Field2", "Angle(degrees): 45", "Velocity(m/s): 100",
+                                            "Time Intervals: 30"};
 }
 
 void PlotExportTest::pdfPage() {
@@ -466,8 +491,8 @@ void PlotExportTest::pdfPage() {
         QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral(" in ") + text));
 
     // At 144 dots an inch a point is two pixels: each dot stands where the screen has it, scaled.
-    run(pdftoppm, {QStringLiteral("-r"), QStringLiteral("144"), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
-                   dir.filePath(QStringLiteral("page"))});
+    run(pdftoppm, {QStringLiteral("-r"), QStringLiteral("144"), QStringLiteral("-png"),
+                   QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("page"))});
     const QImage page(dir.filePath(QStringLiteral("page.png")));
     QVERIFY(!page.isNull());
     const QImage screen = lab.menu()->picture(1);
@@ -507,7 +532,8 @@ void PlotExportTest::savesAndSaysSo() {
     QCOMPARE(saved, web.readAll());
     QCOMPARE(recorder.said.last(), QStringLiteral("Table of 30 dots saved as Field2.csv"));
 
-    QVERIFY(lab.menu()->savePicture(dir.filePath(QStringLiteral("Field2.png")), lab::PlotMenu::PictureKind::Print));
+    QVERIFY(lab.menu()->savePicture(dir.filePath(QStringLiteral("Field2.png")),
+                                    lab::PlotMenu::PictureKind::Print));
     QCOMPARE(QImage(dir.filePath(QStringLiteral("Field2.png"))).size(), lab.window()->size() * 2);
     QCOMPARE(recorder.said.last(), QStringLiteral("Picture saved as Field2.png"));
 

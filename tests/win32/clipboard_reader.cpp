@@ -40,7 +40,8 @@ int main() {
     }
     if (HANDLE data = GetClipboardData(CF_DIB)) {
         const auto* header = static_cast<const BITMAPINFOHEADER*>(GlobalLock(data));
-        std::printf("dib %ld %ld %u\n", header->biWidth, header->biHeight < 0 ? -header->biHeight : header->biHeight,
+        std::printf("dib %ld %ld %u\n", header->biWidth,
+                    header->biHeight < 0 ? -header->biHeight : header->biHeight,
                     unsigned(header->biBitCount));
         GlobalUnlock(data);
     } else {
