@@ -4,6 +4,7 @@
 
 #include <FormBuilder.h>
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -33,9 +34,61 @@ bool hasTabStop(const QWidget* form) {
     });
 }
 
+// What a screen reader reads of the holder: what Qt reads of any scroll area (the view, the bars'
+// holders while the bars show, the corner), with the index of a child checked. Qt 6.4's own
+// interface for a scroll area, QAccessibleAbstractScrollArea, makes that list afresh on each call
+// and its child(index) reads it at `index` unchecked. A screen reader counts the children, then
+// asks for each; the bars go meanwhile as soon as the window closes or the zoom lets the form fit,
+// and the request, already queued at the accessibility bridge, reads past the list's end: the
+// bridge then hands whatever stale pointer the heap holds there to QAccessible, and the program
+// dies. Here an index out of range gives no child.
+class ScrollerAccessible : public QAccessibleWidget {
+public:
+    explicit ScrollerAccessible(FormScroller* scroller) : QAccessibleWidget(scroller, QAccessible::Client) {}
+
+    bool isValid() const override { return QAccessibleWidget::isValid() && scroller()->viewport(); }
+    int childCount() const override { return int(parts().size()); }
+    QAccessibleInterface* child(int index) const override {
+        return QAccessible::queryAccessibleInterface(parts().value(index));
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child ? int(parts().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        if (!scroller()->isVisible())
+            return nullptr;
+        for (QWidget* part : parts())
+            if (QRect(part->mapToGlobal(QPoint(0, 0)), part->size()).contains(x, y))
+                return QAccessible::queryAccessibleInterface(part);
+        return nullptr;
+    }
+
+private:
+    FormScroller* scroller() const { return static_cast<FormScroller*>(widget()); }
+    QWidgetList parts() const {
+        QWidgetList parts;
+        if (QWidget* view = scroller()->viewport())
+            parts << view;
+        for (QScrollBar* bar : {scroller()->horizontalScrollBar(), scroller()->verticalScrollBar()})
+            if (bar && bar->isVisible())
+                parts << bar->parentWidget();
+        if (QWidget* corner = scroller()->cornerWidget(); corner && corner->isVisible())
+            parts << corner;
+        return parts;
+    }
+};
+
+QAccessibleInterface* scrollerAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String(FormScroller::staticMetaObject.className()))
+        return new ScrollerAccessible(static_cast<FormScroller*>(object));
+    return nullptr;
+}
+
 } // namespace
 
 FormScroller::FormScroller(ChildForm* form) {
+    static const bool factoryInstalled = (QAccessible::installFactory(&scrollerAccessible), true);
+    Q_UNUSED(factoryInstalled);
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     // Not a stop of its own unless the form has none and must scroll; see updateFocusPolicy.

@@ -270,6 +270,31 @@ void MDIForm1::subWindowActivated(QMdiSubWindow* window) {
         form->uncovered(coveredBefore.translated(-offset) & form->rect());
     }
     updateMenus();
+    // Qt's frame window, brought to the front, gives the keyboard back to what last had it in
+    // there, unless the window itself last took the keyboard by Tab (which it does where its form
+    // has nothing that takes the keyboard): it keeps that reason and, when it comes to the front
+    // again, passes the keyboard on to its next control instead, and with none the keyboard stays
+    // nowhere and the next Tab goes to a window behind. So once Qt has done with the activation,
+    // the keyboard goes into the window in front if it is not there.
+    QMetaObject::invokeMethod(
+        this, [this, sub = QPointer<QMdiSubWindow>(window)] { keepKeyboardIn(sub); }, Qt::QueuedConnection);
+}
+
+void MDIForm1::keepKeyboardIn(QMdiSubWindow* window) {
+    if (!window || mdiArea_->activeSubWindow() != window || !window->isVisible())
+        return;
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && (focused == window || window->isAncestorOf(focused) || focused == menuBar() ||
+                    focused->window() != this))
+        return; // in the window, on the menu bar (F10), or in a window of its own (a message)
+    // What last had the keyboard there, if it still takes it, else the window itself, as Qt does
+    // for a window whose form takes no keyboard; a reason other than Tab clears the one it kept.
+    QWidget* last = window->widget() ? window->widget()->focusWidget() : nullptr;
+    if (last && window->isAncestorOf(last) && last->isVisible() && last->isEnabled() &&
+        (last->focusPolicy() & Qt::TabFocus))
+        last->setFocus(Qt::OtherFocusReason);
+    else
+        window->setFocus(Qt::OtherFocusReason);
 }
 
 void MDIForm1::focusMenuBar() {

@@ -78,6 +78,8 @@ protected:
 
 private:
     void subWindowActivated(QMdiSubWindow* window);
+    // Puts the keyboard into the window in front where it is neither there nor on the menu bar.
+    void keepKeyboardIn(QMdiSubWindow* window);
     void updateMenus();
     // Gives the keyboard back from the menu bar after a choice or Esc.
     void leaveMenuBar();

@@ -3,18 +3,22 @@
 
 #include <Field1Windows.h>
 #include <Field2Windows.h>
+#include <FormScroller.h>
 #include <InstructionWindows.h>
 #include <MDIForm1.h>
 #include <ShellWindows.h>
 #include <frmWelcome.h>
 
+#include <QAccessible>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTest>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer's allocator counts what it holds; GCC ships no header that declares it.
@@ -72,7 +76,7 @@ qint64 heapInUse() {
 struct Frame {
     Frame() {
         frame.endProgram = [this] { ++ended; };
-        shell::registerWindows(frame);
+        shell::registerWindows(frame, platform);
         frame.registerWindow(WindowId::frmField,
                              [](MDIForm1& f) { return new ProbeForm(f, WindowId::frmField, true); });
         frame.registerWindow(WindowId::frmField2,
@@ -84,6 +88,7 @@ struct Frame {
     }
     ProbeForm* probe(WindowId id) { return frame.formAs<ProbeForm>(id); }
     lab::Program program;
+    testsupport::QuietPlatform platform; // the general information window's link opens nothing
     MDIForm1 frame{program};
     int ended = 0;
 };
@@ -107,6 +112,7 @@ private slots:
     void nextWindowCommandAfterAnyMenuChoice_data();
     void nextWindowCommandAfterAnyMenuChoice();
     void windowsOpenedAndClosedLeaveNothingBehind();
+    void aScreenReaderAsksForWhatAClosedWindowHad();
 };
 
 void ShellTest::startUpShowsTheWelcomeWindow() {
@@ -292,6 +298,39 @@ void leaveTheMenuBarWithEsc(MDIForm1& frame) {
     QTest::keyClick(frame.menuBar(), Qt::Key_Escape);
 }
 
+// Where the keys go: whatever has the keyboard, else the window in front.
+QWidget* keyboard() {
+    return QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+}
+
+// What a user tries in the general information window, where nothing takes the keyboard: a click
+// on its web link and on its plain labels, Tab three times, Return, Space. Nothing opens.
+void tryTheGeneralInformationWindow(MDIForm1& frame) {
+    ChildForm* help = frame.form(WindowId::frmhelp);
+    QVERIFY(help);
+    auto* link = help->findChild<QLabel*>(QStringLiteral("lblLink"));
+    QVERIFY(link);
+    QTest::mouseClick(link, Qt::LeftButton);
+    for (QLabel* label : help->findChildren<QLabel*>())
+        if (label != link)
+            QTest::mouseClick(label, Qt::LeftButton);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(keyboard(), Qt::Key_Tab);
+    QTest::keyClick(keyboard(), Qt::Key_Return);
+    QTest::keyClick(keyboard(), Qt::Key_Space);
+    QCOMPARE(frame.activeForm(), help);
+}
+
+// Whether the keyboard is in the window of `form`.
+bool keyboardIn(MDIForm1& frame, WindowId id) {
+    const ChildForm* form = frame.form(id);
+    QWidget* focused = QApplication::focusWidget();
+    for (QWidget* w = focused; w && form; w = w->parentWidget())
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w))
+            return shell::formIn(sub->widget()) == form;
+    return false;
+}
+
 enum MenuStep { HelpWithTheKeyboard, HelpWithTheMouse, EscOnTheMenuBar };
 void take(MenuStep step, MDIForm1& frame) {
     switch (step) {
@@ -303,16 +342,22 @@ void take(MenuStep step, MDIForm1& frame) {
 
 void ShellTest::nextWindowCommandAfterAnyMenuChoice_data() {
     QTest::addColumn<int>("first");
+    QTest::addColumn<bool>("triedTheWindow");
     QTest::addColumn<int>("thenAgain");
-    QTest::newRow("Help chosen again with the keyboard") << int(HelpWithTheKeyboard) << int(HelpWithTheKeyboard);
-    QTest::newRow("Help chosen again with the mouse") << int(HelpWithTheMouse) << int(HelpWithTheMouse);
-    QTest::newRow("the menu bar left with Esc") << int(HelpWithTheKeyboard) << int(EscOnTheMenuBar);
+    QTest::newRow("Help chosen again with the keyboard")
+        << int(HelpWithTheKeyboard) << false << int(HelpWithTheKeyboard);
+    QTest::newRow("Help chosen again with the mouse") << int(HelpWithTheMouse) << false << int(HelpWithTheMouse);
+    QTest::newRow("the menu bar left with Esc") << int(HelpWithTheKeyboard) << false << int(EscOnTheMenuBar);
+    QTest::newRow("clicks and Tab in the general information window, Help with the mouse")
+        << int(HelpWithTheMouse) << true << int(HelpWithTheMouse);
 }
 
 // Choosing "Help" while the general information window is open does nothing; the next-window
-// command must still go round every open window afterwards.
+// command must still go round every open window afterwards, the keyboard with it: Tab then stays
+// in the window in front.
 void ShellTest::nextWindowCommandAfterAnyMenuChoice() {
     QFETCH(int, first);
+    QFETCH(bool, triedTheWindow);
     QFETCH(int, thenAgain);
     Frame f;
     f.frame.activateWindow();
@@ -320,14 +365,22 @@ void ShellTest::nextWindowCommandAfterAnyMenuChoice() {
     take(MenuStep(first), f.frame);
     QVERIFY(f.frame.isOpen(WindowId::frmhelp));
     QTRY_COMPARE(f.frame.activeForm(), f.frame.form(WindowId::frmhelp));
+    if (triedTheWindow)
+        tryTheGeneralInformationWindow(f.frame);
     pressNextWindow();
     QTRY_COMPARE(f.frame.activeForm(), f.frame.form(WindowId::frmWelcome));
+    QTRY_VERIFY(keyboardIn(f.frame, WindowId::frmWelcome));
     QCOMPARE(menuCaptions(f.frame), kMainMenu);
     take(MenuStep(thenAgain), f.frame); // Help is open already, Esc chooses nothing: nothing happens
     QTRY_VERIFY(QApplication::focusWidget() != f.frame.menuBar());
     QCOMPARE(f.frame.activeForm(), f.frame.form(WindowId::frmWelcome));
     pressNextWindow();
     QTRY_COMPARE(f.frame.activeForm(), f.frame.form(WindowId::frmhelp));
+    QTRY_VERIFY(keyboardIn(f.frame, WindowId::frmhelp));
+    QTest::keyClick(keyboard(), Qt::Key_Tab);
+    testsupport::runEventLoopOnce();
+    QCOMPARE(f.frame.activeForm(), f.frame.form(WindowId::frmhelp));
+    QVERIFY(keyboardIn(f.frame, WindowId::frmhelp));
     pressNextWindow();
     QTRY_COMPARE(f.frame.activeForm(), f.frame.form(WindowId::frmWelcome));
 }
@@ -365,6 +418,61 @@ void ShellTest::windowsOpenedAndClosedLeaveNothingBehind() {
     const qint64 grown = heapInUse() - before;
     QVERIFY2(grown < 128 * 1024,
              qPrintable(QStringLiteral("%1 rounds left %2 bytes more on the heap").arg(rounds).arg(grown)));
+}
+
+// Leaves freed heap blocks of the sizes a short list takes, each filled with `value`: the next such
+// allocation finds `value` where nothing was written yet, as a block freed a moment before still
+// holds what it held. (The sanitizer's allocator hands out fresh blocks filled with a pattern of
+// its own instead, which is no pointer either.)
+void leaveOnTheHeap(void* value) {
+    constexpr int kSizes = 16;
+    void** blocks[kSizes];
+    for (int i = 0; i < kSizes; ++i) {
+        const std::size_t bytes = 16 + 16 * std::size_t(i);
+        blocks[i] = static_cast<void**>(std::malloc(bytes));
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+        const std::size_t filled = malloc_usable_size(blocks[i]);
+#else
+        const std::size_t filled = bytes;
+#endif
+        std::fill(blocks[i], blocks[i] + filled / sizeof(void*), value);
+    }
+    for (int i = kSizes - 1; i >= 0; --i)
+        std::free(blocks[i]);
+}
+
+// A screen reader counts a window's children, then asks for each in turn. The scroll bars of a
+// window that scrolls go the moment it closes, and a request counted before may come after: it
+// must find no child there, not whatever the memory beside the window's list of children holds.
+void ShellTest::aScreenReaderAsksForWhatAClosedWindowHad() {
+    Frame f;
+    f.frame.open(WindowId::frmField);
+    ProbeForm* probe = f.probe(WindowId::frmField);
+    probe->setMinimumSize(4000, 3000); // larger than any screen: the window scrolls both ways
+    QMdiSubWindow* window = testsupport::frameWindowOf(probe);
+    window->resize(window->size() - QSize(1, 1)); // the holder looks again whether the form fits
+    testsupport::runEventLoopOnce();
+    auto* scroller = qobject_cast<shell::FormScroller*>(window->widget());
+    QVERIFY(scroller);
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(scroller);
+    QVERIFY(reader);
+    const int counted = reader->childCount();
+    QVERIFY2(counted >= 2, "the window shows no scroll bar");
+    QAccessibleInterface* view = reader->child(0);
+    QVERIFY(view && view->object() == scroller->viewport());
+
+    f.frame.close(WindowId::frmField); // hidden at once, deleted later
+    QCOMPARE(reader->childCount(), 1);
+    QLabel stray; // a live widget, so that a child read from stray memory is one Qt can answer for
+    for (int i = 1; i < counted; ++i) {
+        leaveOnTheHeap(&stray);
+        QAccessibleInterface* gone = reader->child(i);
+        QVERIFY2(!gone, qPrintable(QStringLiteral("child %1 of %2 is %3")
+                                       .arg(i)
+                                       .arg(reader->childCount())
+                                       .arg(gone ? gone->text(QAccessible::Name) : QString())));
+    }
+    QCOMPARE(reader->child(0), view);
 }
 
 QTEST_MAIN(ShellTest)

@@ -1,8 +1,9 @@
 """Runs the random-use test on X11 with Qt's accessibility bridge on, and reads the program's
 accessibility tree over and over while it runs, as a screen reader does: every object's name,
-role, states and children, the plots met first. The random use steps through plots with the keys,
-so the bridge itself asks for dot items, which Clear and closed windows take away again. Objects that went away meanwhile
-answer with an error, which is counted, not a failure. Exits with the random-use test's status.
+role, states and children, and between any two objects the dot items of the plots met, which the
+random use's Clear, Start and closed windows make and take away again while they are read. Objects
+that went away meanwhile answer with an error, which is counted, not a failure. Exits with the
+random-use test's status.
 Usage: monkey_tree_reader.py PATH-TO-TST_MONKEY (run by run-session with "-" for the program)."""
 
 import os
@@ -17,30 +18,75 @@ RUN_LIMIT = 420
 NODES_PER_PASS = 4000
 
 
-def read_tree(root, plots):
-    """Reads up to NODES_PER_PASS objects below root, the plots met before first; gives (read,
-    failed, dots). The plots it meets are added to `plots`."""
+def read_node(node):
+    """Reads an object as a screen reader does: its name, role, states and number of children;
+    gives (role, name, child count, whether it is a dot item). A dot item also gives its place on
+    the screen."""
+    name = node.name
+    role = node.getRole()
+    node.getState()
+    count = node.childCount
+    dot = role == pyatspi.ROLE_LIST_ITEM and bool(name) and " seconds" in name
+    if dot:
+        node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return role, name, count, dot
+
+
+def read_dots(plots):
+    """Reads the dot items of the plots met so far, each as a screen reader does, its name first;
+    gives (read, failed, dots). A plot whose window has gone is dropped."""
     read = failed = dots = 0
-    stack = [root] + plots
+    for plot in list(plots):
+        try:
+            count = plot.childCount
+            if count < 0:  # its window is gone
+                plots.remove(plot)
+                continue
+            for i in range(min(count, 200)):
+                child = plot.getChildAtIndex(i)
+                if child is not None and " seconds" in child.name:
+                    dots += 1
+                    read += 1
+                    read_node(child)
+        except Exception:  # the plot cleared or its window closed meanwhile
+            failed += 1
+    return read, failed, dots
+
+
+def read_tree(root, plots):
+    """Reads up to NODES_PER_PASS objects below root, the newest window first and each window's
+    objects in their order, and before each object and each child fetched the dot items of the plots
+    met so far: the random use plots, clears and closes a window in a few events, far faster than
+    the tree is read, and a plot is the first child of its window's form. Gives (read, failed, dots). The plots it meets
+    are added to `plots`."""
+    read = failed = dots = 0
+    stack = [root]
     while stack and read < NODES_PER_PASS:
+        r, f, d = read_dots(plots)
+        read, failed, dots = read + r, failed + f, dots + d
         node = stack.pop()
         try:
-            name = node.name
-            role = node.getRole()
-            node.getState()
-            count = node.childCount
+            role, name, count, dot = read_node(node)
             read += 1
+            dots += dot
             if role == pyatspi.ROLE_LIST and name == "Plot" and node not in plots:
-                plots.append(node)
-            if role == pyatspi.ROLE_LIST_ITEM and name and " seconds" in name:
-                dots += 1
-                node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-            for i in range(min(count, 200)):
-                child = node.getChildAtIndex(i)
-                if child is not None:
-                    stack.append(child)
+                plots.insert(0, node)
         except Exception:  # an object gone between two calls
             failed += 1
+            continue
+        children = []
+        for i in range(min(count, 200)):
+            try:
+                children.append(node.getChildAtIndex(i))
+            except Exception:  # gone since counted
+                failed += 1
+            r, f, d = read_dots(plots)
+            read, failed, dots = read + r, failed + f, dots + d
+        # The windows the newest first, and what a window holds in its order: a plot is the
+        # first child of its window's form.
+        if role != pyatspi.ROLE_LAYERED_PANE:
+            children.reverse()
+        stack += [child for child in children if child is not None]
     return read, failed, dots
 
 
