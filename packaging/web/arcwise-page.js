@@ -154,6 +154,18 @@
     }
   }, true);
 
+  // Qt asks at start whether the program may read and write the clipboard, and reads no answer. A
+  // browser that knows no such permission (WebKit) rejects the question, which then stands in the
+  // console as a rejection nobody handled: it is marked handled here, and the caller still gets it.
+  if (navigator.permissions && typeof navigator.permissions.query === "function") {
+    const query = navigator.permissions.query.bind(navigator.permissions);
+    navigator.permissions.query = function (descriptor) {
+      const answer = query(descriptor);
+      answer.catch(() => {});
+      return answer;
+    };
+  }
+
   async function start() {
     const program = fetchBytes("arcwise.wasm", 13000000).then((bytes) => WebAssembly.compile(bytes));
     const extras = Promise.all([...fontFiles, ...qtFiles].map((file) => fetchBytes(file, 400000).then((bytes) => [file, bytes])));
