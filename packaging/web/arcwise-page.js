@@ -166,7 +166,47 @@
     };
   }
 
+  // The service worker (arcwise-sw.js) keeps the site for visits without the network. A page it
+  // served asks first whether the site has a new build: if so, the new worker takes over while the
+  // page has fetched nothing of the program, and the page loads again from the new build. Without
+  // the network, or with no answer within a few seconds, the kept build runs.
+  const worker = navigator.serviceWorker;
+  function settled(next) {
+    return new Promise((resolve) => {
+      const look = () => {
+        if (next.state !== "installing")
+          resolve(next.state);
+      };
+      next.addEventListener("statechange", look);
+      look();
+    });
+  }
+  async function siteRenewed() {
+    if (!worker || !worker.controller)
+      return false;
+    const registration = await worker.getRegistration();
+    if (!registration)
+      return false;
+    await Promise.race([registration.update().catch(() => {}), new Promise((resolve) => setTimeout(resolve, 3000))]);
+    const next = registration.installing || registration.waiting;
+    if (!next || await settled(next) !== "installed")
+      return false;
+    const changed = new Promise((resolve) => worker.addEventListener("controllerchange", resolve, { once: true }));
+    next.postMessage("take-over");
+    await changed;
+    location.reload();
+    return true;
+  }
+  // Registered once the program has been fetched, so that the worker's own fetches of the same
+  // files find them fresh in the browser's cache.
+  function keepSite() {
+    if (worker)
+      worker.register("arcwise-sw.js").catch((error) => console.warn("The site is not kept for visits without the network: " + error));
+  }
+
   async function start() {
+    if (await siteRenewed().catch(() => false))
+      return;
     const program = fetchBytes("arcwise.wasm", 13000000).then((bytes) => WebAssembly.compile(bytes));
     const extras = Promise.all([...fontFiles, ...qtFiles].map((file) => fetchBytes(file, 400000).then((bytes) => [file, bytes])));
     await loadScript("arcwise.js");
@@ -206,6 +246,7 @@
     window.arcwiseModule = module;
     show(null);
     canvas.focus();
+    keepSite();
   }
 
   start().catch((error) => fail(String(error && error.message || error)));
