@@ -2,7 +2,8 @@
 // would give it from its environment: the language, from ?lang= in the address or else the
 // browser's languages; the design's faces and the faces of that language's script only (the table
 // in arcwise-site.js); Qt's own translation of that language. It shows the loading progress, a note
-// where the browser lacks WebAssembly or WebGL, and a page with a way back when the program ends.
+// where the browser lacks WebAssembly or WebGL, and a page with a way back when the program ends, all
+// in the program's language (arcwise-texts.js).
 // No inline script and no eval, so that the page runs under a strict Content-Security-Policy.
 "use strict";
 
@@ -18,19 +19,6 @@
 
   for (const button of document.querySelectorAll("button.again"))
     button.addEventListener("click", () => location.reload());
-
-  function webGLAvailable() {
-    try {
-      const probe = document.createElement("canvas");
-      return !!(probe.getContext("webgl2") || probe.getContext("webgl"));
-    } catch (e) {
-      return false;
-    }
-  }
-  if (typeof WebAssembly !== "object" || !webGLAvailable()) {
-    show("unsupported");
-    return;
-  }
 
   // The browser's "pt-BR" is the program's "pt_BR"; the program picks from the list as on a desktop
   // (LANGUAGE), English where English comes first or it speaks none of them.
@@ -73,6 +61,32 @@
   const language = spokenLanguage();
   document.documentElement.lang = language.replace(/_/g, "-");
 
+  // The page's own texts in that language (arcwise-texts.js, arcwise-translations.js), from right to
+  // left where it is written so.
+  const translated = arcwisePageTranslations[language] || {};
+  function text(key, value) {
+    const english = arcwisePageTexts[key];
+    const shown = translated[english] || english;
+    return value === undefined ? shown : shown.replace("%1", value);
+  }
+  document.documentElement.dir = ["ar", "fa", "he", "ur"].includes(language.split("_")[0]) ? "rtl" : "ltr";
+  document.title = text("title");
+  for (const element of document.querySelectorAll("[data-text]"))
+    element.textContent = text(element.dataset.text);
+
+  function webGLAvailable() {
+    try {
+      const probe = document.createElement("canvas");
+      return !!(probe.getContext("webgl2") || probe.getContext("webgl"));
+    } catch (e) {
+      return false;
+    }
+  }
+  if (typeof WebAssembly !== "object" || !webGLAvailable()) {
+    show("unsupported");
+    return;
+  }
+
   const fontFiles = [...new Set(arcwiseSite.fonts.filter(([l]) => l === "*" || l === language).map(([, f]) => f))];
   const qtFiles = arcwiseSite.qtTranslations.includes(language) ? ["translations/qtbase_" + language + ".qm"] : [];
 
@@ -86,8 +100,12 @@
       total += size;
       done += Math.min(loaded.get(file) || 0, size);
     }
-    if (total > 0)
+    if (total > 0) {
       progress.value = done / total;
+      const amount = text("progress", Math.round(100 * done / total));
+      progress.setAttribute("aria-valuetext", amount);
+      $("loading-amount").textContent = amount;
+    }
   }
 
   async function fetchBytes(file, guess) {
@@ -211,7 +229,7 @@
     const extras = Promise.all([...fontFiles, ...qtFiles].map((file) => fetchBytes(file, 400000).then((bytes) => [file, bytes])));
     await loadScript("arcwise.js");
     const [wasmModule, files] = await Promise.all([program, extras]);
-    $("loading-text").textContent = "Starting Arcwise\u2026";
+    $("loading-text").textContent = text("starting");
 
     const folder = "/arcwise";
     const module = await createQtAppInstance({
@@ -237,7 +255,7 @@
       }],
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),
-      onAbort: (text) => fail("The program stopped: " + text),
+      onAbort: (what) => fail(text("failed", what)),
       quit: (code, exception) => {
         if (exception && exception.name !== "ExitStatus")
           fail(String(exception));
