@@ -222,6 +222,48 @@
       worker.register("arcwise-sw.js").catch((error) => console.warn("The site is not kept for visits without the network: " + error));
   }
 
+  // A touch device's keyboard, by the tap rather than by what the browser says it is: after a tap
+  // (pointerType "touch") that leaves the program's focus in a text box (platform/TouchKeyboardWeb.cpp),
+  // a text field of the page's own takes the focus, which brings up the on-screen keyboard. The
+  // keys typed there go to the canvas as the program expects them: text as it comes, one character
+  // a key; Backspace, Return and the other named keys as they are pressed. Any other tap, a mouse
+  // click or the program's end gives the focus back to the canvas.
+  const typing = $("typing");
+  function sendKey(key, code) {
+    for (const type of ["keydown", "keyup"])
+      canvas.dispatchEvent(new KeyboardEvent(type, { key, code, bubbles: true, cancelable: true }));
+  }
+  document.addEventListener("pointerup", (event) => {
+    const module = window.arcwiseModule;
+    if (!module || event.target !== canvas)
+      return;
+    if (event.pointerType === "touch" && module.arcwiseTextFocused()) {
+      if (document.activeElement !== typing)
+        typing.focus({ preventScroll: true });
+    } else if (document.activeElement === typing) {
+      canvas.focus({ preventScroll: true });
+    }
+  });
+  typing.addEventListener("keydown", (event) => {
+    // An on-screen keyboard's text comes as input below, without a key of its own.
+    if (event.isComposing || event.key === "Unidentified" || event.key === "Process")
+      return;
+    event.preventDefault();
+    if (event.key.length === 1 && !event.ctrlKey && !event.altKey && !event.metaKey)
+      sendKey(event.key, event.code);
+    else
+      canvas.dispatchEvent(new KeyboardEvent("keydown", event));
+  });
+  typing.addEventListener("keyup", (event) => {
+    if (!event.isComposing && event.key.length > 1 && event.key !== "Unidentified" && event.key !== "Process")
+      canvas.dispatchEvent(new KeyboardEvent("keyup", event));
+  });
+  typing.addEventListener("input", () => {
+    for (const character of typing.value)
+      sendKey(character, "");
+    typing.value = "";
+  });
+
   async function start() {
     if (await siteRenewed().catch(() => false))
       return;
