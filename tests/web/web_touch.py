@@ -2,7 +2,7 @@
 """A touch Chromebook's keyboard, in Chromium with touch emulation and a Chromebook's user agent:
 Field 1 opened and plotted, a tap on its Time Interval box puts the page's focus on an editable element (which
 brings up the on-screen keyboard); End and two Backspaces, then the text "3" inserted there
-(Input.insertText, as an on-screen keyboard types), show in the box; a click on Answers gives the
+(Input.insertText, as an on-screen keyboard types), show in the box; a tap on Answers gives the
 keyboard back to the canvas and shows 1500 and 44.1, so the text reached the program. The hardware
 keyboard is tested as before by web_e2e.py. The console must show no error.
 
@@ -87,11 +87,11 @@ def main():
             press(browser, "Backspace", "Backspace")
             browser.driver.execute_cdp_cmd("Input.insertText", {"text": "3"})
             browser.wait_for_widgets("the interval typed on the screen's keyboard", lambda w: by_name(w, "Text8")["text"] == "3")
-            browser.click_widget(by_name(browser.widgets(), "Command2"))
+            tap(browser, by_name(browser.widgets(), "Command2"))
             browser.wait_for_widgets("the answers", lambda w: by_name(w, "Text6")["text"] == "1500"
                                      and by_name(w, "Text7")["text"] == "44.1")
             if focused(browser)[0] != "screen":
-                raise Failure("a click on Answers leaves the focus on %s, not on the canvas" % focused(browser)[0])
+                raise Failure("a tap on Answers leaves the focus on %s, not on the canvas" % focused(browser)[0])
             step("the text in the box and in the program: Answers shows 1500 and 44.1", started)
 
             errors = browser.console_errors()
