@@ -216,10 +216,14 @@
     return true;
   }
   // Registered once the program has been fetched, so that the worker's own fetches of the same
-  // files find them fresh in the browser's cache.
-  function keepSite() {
-    if (worker)
-      worker.register("arcwise-sw.js").catch((error) => console.warn("The site is not kept for visits without the network: " + error));
+  // files find them fresh in the browser's cache; it is then asked to keep the language's files too.
+  function keepSite(files) {
+    if (!worker)
+      return;
+    worker.register("arcwise-sw.js")
+      .then(() => worker.ready)
+      .then((registration) => registration.active.postMessage({ keep: files }))
+      .catch((error) => console.warn("The site is not kept for visits without the network: " + error));
   }
 
   // A touch device's keyboard, by the tap rather than by what the browser says it is: after a tap
@@ -306,7 +310,7 @@
     window.arcwiseModule = module;
     show(null);
     canvas.focus();
-    keepSite();
+    keepSite([...fontFiles, ...qtFiles]);
   }
 
   start().catch((error) => fail(String(error && error.message || error)));

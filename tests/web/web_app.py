@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""The site as a school keeps it, in Chromium: after a first visit, its service worker holds the
-site, and a reload with the network cut (the DevTools protocol's Network.emulateNetworkConditions)
+"""The site as a school keeps it, in Chromium: after a first visit in Arabic, its service worker
+holds the site with the Arabic faces and Qt's Arabic translation, and a reload with the network cut (the DevTools protocol's Network.emulateNetworkConditions)
 starts the lab, whose Field 1 plots its 12 dots. Chromium finds the site installable as an app
 (Page.getInstallabilityErrors returns none) and the manifest's icons load at their sizes. After the
 site is built again with a changed file (its style sheet), the next visit with the network runs the
@@ -45,8 +45,13 @@ def always_files(site):
     return re.findall(r'"([^"]+)"', listed)
 
 
+# What an Arabic page needs besides what every page does.
+ARABIC = {"fonts/NotoSansArabicUI-Regular.ttf", "fonts/NotoSansArabicUI-Bold.ttf", "translations/qtbase_ar.qm"}
+PAGE = "/arcwise.html?lang=ar"
+
+
 def wait_until_kept(browser, site, timeout=60):
-    wanted = set(always_files(site))
+    wanted = set(always_files(site)) | ARABIC
     deadline = time.monotonic() + timeout
     while True:
         caches = kept(browser)
@@ -101,7 +106,7 @@ def main():
         browser = Browser(os.path.join(work, "chromium"))
         try:
             started = time.monotonic()
-            browser.open(server.address + "/arcwise.html")
+            browser.open(server.address + PAGE)
             browser.running()
             browser.wait_for("the welcome window", welcome_shows, timeout=60)
             first = wait_until_kept(browser, site)
@@ -121,7 +126,8 @@ def main():
             # The network is cut indeed: what the site does not hold cannot be fetched.
             if browser.driver.execute_script("return fetch('arcwise.html.unknown').then(() => true, () => false)"):
                 raise Failure("a file the site does not hold was fetched with the network cut")
-            browser.keys(Keys.F10, Keys.RIGHT, Keys.RETURN)
+            # Under Arabic the menu's next entry is to the left.
+            browser.keys(Keys.F10, Keys.LEFT, Keys.RETURN)
             browser.wait_for("Field 1 without the network", field_open)
             browser.keys(Keys.SPACE)
             screen, _ = browser.wait_for("Field 1's plot without the network", plotted)
@@ -134,7 +140,7 @@ def main():
             browser.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
                 "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
             rebuild_with_changed_file(site)
-            browser.open(server.address + "/arcwise.html")
+            browser.open(server.address + PAGE)
             browser.running()
             browser.wait_for("the welcome window of the new build", welcome_shows, timeout=60)
             colour = browser.driver.execute_script(
