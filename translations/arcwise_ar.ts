@@ -55,6 +55,57 @@ Without options it opens its windows on the desktop.</source>
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Arcwise</source>
+        <translation>Arcwise</translation>
+    </message>
+    <message>
+        <source>F10 takes the keyboard to the menu bar; where the browser keeps F10 for itself, press Alt+M. Browser zoom (Ctrl+Plus) makes the laboratory larger.</source>
+        <translation>يأخذ F10 لوحة المفاتيح إلى شريط القوائم؛ وحيث يحتفظ المتصفح بـ F10 لنفسه، اضغط Alt+M. تكبير المتصفح (Ctrl+زائد) يكبّر المختبر.</translation>
+    </message>
+    <message>
+        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
+        <translation>لا تستطيع قارئات الشاشة قراءة Arcwise في متصفح الويب. برامج سطح المكتب لنظامي Linux وWindows تعمل تمامًا مع قارئات الشاشة.</translation>
+    </message>
+    <message>
+        <source>Loading Arcwise…</source>
+        <translation>جارٍ تحميل Arcwise…</translation>
+    </message>
+    <message>
+        <source>Loaded: %1 %</source>
+        <translation>تم التحميل: %1 %</translation>
+    </message>
+    <message>
+        <source>Starting Arcwise…</source>
+        <translation>جارٍ تشغيل Arcwise…</translation>
+    </message>
+    <message>
+        <source>This browser cannot run Arcwise</source>
+        <translation>لا يستطيع هذا المتصفح تشغيل Arcwise</translation>
+    </message>
+    <message>
+        <source>Arcwise in the browser needs WebAssembly and WebGL. Please use a recent Chrome, Edge, Firefox or Safari with hardware acceleration allowed, or install the desktop program for Linux or Windows.</source>
+        <translation>يحتاج Arcwise في المتصفح إلى WebAssembly وWebGL. يُرجى استخدام إصدار حديث من Chrome أو Edge أو Firefox أو Safari مع السماح بتسريع العتاد، أو تثبيت برنامج سطح المكتب لنظام Linux أو Windows.</translation>
+    </message>
+    <message>
+        <source>Arcwise stopped</source>
+        <translation>توقف Arcwise</translation>
+    </message>
+    <message>
+        <source>The program stopped: %1</source>
+        <translation>توقف البرنامج: %1</translation>
+    </message>
+    <message>
+        <source>Arcwise has ended</source>
+        <translation>انتهى Arcwise</translation>
+    </message>
+    <message>
+        <source>Start Arcwise again</source>
+        <translation>تشغيل Arcwise من جديد</translation>
+    </message>
+</context>
+<context>
     <name>field1::frmField</name>
     <message>
         <source>Start/Plot</source>

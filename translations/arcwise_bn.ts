@@ -55,6 +55,57 @@ Without options it opens its windows on the desktop.</source>
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Arcwise</source>
+        <translation>Arcwise</translation>
+    </message>
+    <message>
+        <source>F10 takes the keyboard to the menu bar; where the browser keeps F10 for itself, press Alt+M. Browser zoom (Ctrl+Plus) makes the laboratory larger.</source>
+        <translation>F10 কিবোর্ডকে মেনু বারে নিয়ে যায়; যেখানে ব্রাউজার F10 নিজের জন্য রাখে, সেখানে Alt+M চাপুন। ব্রাউজার জুম (Ctrl+Plus) পরীক্ষাগারকে বড় করে।</translation>
+    </message>
+    <message>
+        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
+        <translation>স্ক্রিন রিডার ওয়েব ব্রাউজারে Arcwise পড়তে পারে না। Linux ও Windows-এর ডেস্কটপ প্রোগ্রাম স্ক্রিন রিডারের সঙ্গে পুরোপুরি কাজ করে।</translation>
+    </message>
+    <message>
+        <source>Loading Arcwise…</source>
+        <translation>Arcwise লোড হচ্ছে…</translation>
+    </message>
+    <message>
+        <source>Loaded: %1 %</source>
+        <translation>লোড হয়েছে: %1%</translation>
+    </message>
+    <message>
+        <source>Starting Arcwise…</source>
+        <translation>Arcwise চালু হচ্ছে…</translation>
+    </message>
+    <message>
+        <source>This browser cannot run Arcwise</source>
+        <translation>এই ব্রাউজার Arcwise চালাতে পারে না</translation>
+    </message>
+    <message>
+        <source>Arcwise in the browser needs WebAssembly and WebGL. Please use a recent Chrome, Edge, Firefox or Safari with hardware acceleration allowed, or install the desktop program for Linux or Windows.</source>
+        <translation>ব্রাউজারে Arcwise-এর জন্য WebAssembly ও WebGL দরকার। হার্ডওয়্যার অ্যাক্সিলারেশনের অনুমতি দিয়ে নতুন Chrome, Edge, Firefox বা Safari ব্যবহার করুন, অথবা Linux বা Windows-এর ডেস্কটপ প্রোগ্রাম ইনস্টল করুন।</translation>
+    </message>
+    <message>
+        <source>Arcwise stopped</source>
+        <translation>Arcwise থেমে গেছে</translation>
+    </message>
+    <message>
+        <source>The program stopped: %1</source>
+        <translation>প্রোগ্রাম থেমে গেছে: %1</translation>
+    </message>
+    <message>
+        <source>Arcwise has ended</source>
+        <translation>Arcwise শেষ হয়েছে</translation>
+    </message>
+    <message>
+        <source>Start Arcwise again</source>
+        <translation>আবার Arcwise চালু করুন</translation>
+    </message>
+</context>
+<context>
     <name>field1::frmField</name>
     <message>
         <source>Start/Plot</source>

@@ -55,6 +55,57 @@ Ohne Optionen öffnet es seine Fenster auf dem Desktop.</translation>
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Arcwise</source>
+        <translation>Arcwise</translation>
+    </message>
+    <message>
+        <source>F10 takes the keyboard to the menu bar; where the browser keeps F10 for itself, press Alt+M. Browser zoom (Ctrl+Plus) makes the laboratory larger.</source>
+        <translation>F10 bringt die Tastatur zur Menüleiste; wo der Browser F10 für sich behält, Alt+M drücken. Der Browser-Zoom (Strg+Plus) macht das Labor größer.</translation>
+    </message>
+    <message>
+        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
+        <translation>Bildschirmleser können Arcwise im Webbrowser nicht lesen. Die Desktop-Programme für Linux und Windows arbeiten voll mit Bildschirmlesern.</translation>
+    </message>
+    <message>
+        <source>Loading Arcwise…</source>
+        <translation>Arcwise wird geladen …</translation>
+    </message>
+    <message>
+        <source>Loaded: %1 %</source>
+        <translation>Geladen: %1 %</translation>
+    </message>
+    <message>
+        <source>Starting Arcwise…</source>
+        <translation>Arcwise wird gestartet …</translation>
+    </message>
+    <message>
+        <source>This browser cannot run Arcwise</source>
+        <translation>Dieser Browser kann Arcwise nicht ausführen</translation>
+    </message>
+    <message>
+        <source>Arcwise in the browser needs WebAssembly and WebGL. Please use a recent Chrome, Edge, Firefox or Safari with hardware acceleration allowed, or install the desktop program for Linux or Windows.</source>
+        <translation>Arcwise braucht im Browser WebAssembly und WebGL. Bitte einen aktuellen Chrome, Edge, Firefox oder Safari mit erlaubter Hardwarebeschleunigung verwenden oder das Desktop-Programm für Linux oder Windows installieren.</translation>
+    </message>
+    <message>
+        <source>Arcwise stopped</source>
+        <translation>Arcwise wurde angehalten</translation>
+    </message>
+    <message>
+        <source>The program stopped: %1</source>
+        <translation>Das Programm wurde angehalten: %1</translation>
+    </message>
+    <message>
+        <source>Arcwise has ended</source>
+        <translation>Arcwise wurde beendet</translation>
+    </message>
+    <message>
+        <source>Start Arcwise again</source>
+        <translation>Arcwise neu starten</translation>
+    </message>
+</context>
+<context>
     <name>field1::frmField</name>
     <message>
         <source>Start/Plot</source>

@@ -55,6 +55,57 @@ Sin opciones, abre sus ventanas en el escritorio.</translation>
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Arcwise</source>
+        <translation>Arcwise</translation>
+    </message>
+    <message>
+        <source>F10 takes the keyboard to the menu bar; where the browser keeps F10 for itself, press Alt+M. Browser zoom (Ctrl+Plus) makes the laboratory larger.</source>
+        <translation>F10 lleva el teclado a la barra de menús; donde el navegador se reserva F10, pulse Alt+M. El zoom del navegador (Ctrl+Más) agranda el laboratorio.</translation>
+    </message>
+    <message>
+        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
+        <translation>Los lectores de pantalla no pueden leer Arcwise en un navegador web. Los programas de escritorio para Linux y Windows funcionan plenamente con lectores de pantalla.</translation>
+    </message>
+    <message>
+        <source>Loading Arcwise…</source>
+        <translation>Cargando Arcwise…</translation>
+    </message>
+    <message>
+        <source>Loaded: %1 %</source>
+        <translation>Cargado: %1 %</translation>
+    </message>
+    <message>
+        <source>Starting Arcwise…</source>
+        <translation>Iniciando Arcwise…</translation>
+    </message>
+    <message>
+        <source>This browser cannot run Arcwise</source>
+        <translation>Este navegador no puede ejecutar Arcwise</translation>
+    </message>
+    <message>
+        <source>Arcwise in the browser needs WebAssembly and WebGL. Please use a recent Chrome, Edge, Firefox or Safari with hardware acceleration allowed, or install the desktop program for Linux or Windows.</source>
+        <translation>Arcwise en el navegador necesita WebAssembly y WebGL. Use un Chrome, Edge, Firefox o Safari reciente con la aceleración por hardware permitida, o instale el programa de escritorio para Linux o Windows.</translation>
+    </message>
+    <message>
+        <source>Arcwise stopped</source>
+        <translation>Arcwise se ha detenido</translation>
+    </message>
+    <message>
+        <source>The program stopped: %1</source>
+        <translation>El programa se ha detenido: %1</translation>
+    </message>
+    <message>
+        <source>Arcwise has ended</source>
+        <translation>Arcwise ha terminado</translation>
+    </message>
+    <message>
+        <source>Start Arcwise again</source>
+        <translation>Iniciar Arcwise de nuevo</translation>
+    </message>
+</context>
+<context>
     <name>field1::frmField</name>
     <message>
         <source>Start/Plot</source>

@@ -55,6 +55,57 @@ Without options it opens its windows on the desktop.</source>
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Arcwise</source>
+        <translation>Arcwise</translation>
+    </message>
+    <message>
+        <source>F10 takes the keyboard to the menu bar; where the browser keeps F10 for itself, press Alt+M. Browser zoom (Ctrl+Plus) makes the laboratory larger.</source>
+        <translation>F10 صفحه‌کلید را به نوار منو می‌برد؛ جایی که مرورگر F10 را برای خودش نگه می‌دارد، Alt+M را بزنید. بزرگ‌نمایی مرورگر (Ctrl+به‌علاوه) آزمایشگاه را بزرگ‌تر می‌کند.</translation>
+    </message>
+    <message>
+        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
+        <translation>صفحه‌خوان‌ها نمی‌توانند Arcwise را در مرورگر وب بخوانند. برنامه‌های رومیزی برای Linux و Windows به‌طور کامل با صفحه‌خوان‌ها کار می‌کنند.</translation>
+    </message>
+    <message>
+        <source>Loading Arcwise…</source>
+        <translation>در حال بارگذاری Arcwise…</translation>
+    </message>
+    <message>
+        <source>Loaded: %1 %</source>
+        <translation>بارگذاری‌شده: %1٪</translation>
+    </message>
+    <message>
+        <source>Starting Arcwise…</source>
+        <translation>در حال آغاز Arcwise…</translation>
+    </message>
+    <message>
+        <source>This browser cannot run Arcwise</source>
+        <translation>این مرورگر نمی‌تواند Arcwise را اجرا کند</translation>
+    </message>
+    <message>
+        <source>Arcwise in the browser needs WebAssembly and WebGL. Please use a recent Chrome, Edge, Firefox or Safari with hardware acceleration allowed, or install the desktop program for Linux or Windows.</source>
+        <translation>Arcwise در مرورگر به WebAssembly و WebGL نیاز دارد. لطفاً از Chrome، Edge، Firefox یا Safari تازه با اجازهٔ شتاب‌دهی سخت‌افزاری استفاده کنید، یا برنامهٔ رومیزی Linux یا Windows را نصب کنید.</translation>
+    </message>
+    <message>
+        <source>Arcwise stopped</source>
+        <translation>Arcwise متوقف شد</translation>
+    </message>
+    <message>
+        <source>The program stopped: %1</source>
+        <translation>برنامه متوقف شد: %1</translation>
+    </message>
+    <message>
+        <source>Arcwise has ended</source>
+        <translation>Arcwise پایان یافت</translation>
+    </message>
+    <message>
+        <source>Start Arcwise again</source>
+        <translation>آغاز دوبارهٔ Arcwise</translation>
+    </message>
+</context>
+<context>
     <name>field1::frmField</name>
     <message>
         <source>Start/Plot</source>

@@ -55,6 +55,57 @@ Sans option, il ouvre ses fenêtres sur le bureau.</translation>
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Arcwise</source>
+        <translation>Arcwise</translation>
+    </message>
+    <message>
+        <source>F10 takes the keyboard to the menu bar; where the browser keeps F10 for itself, press Alt+M. Browser zoom (Ctrl+Plus) makes the laboratory larger.</source>
+        <translation>F10 amène le clavier à la barre de menus ; là où le navigateur garde F10 pour lui, appuyez sur Alt+M. Le zoom du navigateur (Ctrl+Plus) agrandit le laboratoire.</translation>
+    </message>
+    <message>
+        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
+        <translation>Les lecteurs d’écran ne peuvent pas lire Arcwise dans un navigateur web. Les programmes de bureau pour Linux et Windows fonctionnent pleinement avec les lecteurs d’écran.</translation>
+    </message>
+    <message>
+        <source>Loading Arcwise…</source>
+        <translation>Chargement d’Arcwise…</translation>
+    </message>
+    <message>
+        <source>Loaded: %1 %</source>
+        <translation>Chargé : %1 %</translation>
+    </message>
+    <message>
+        <source>Starting Arcwise…</source>
+        <translation>Démarrage d’Arcwise…</translation>
+    </message>
+    <message>
+        <source>This browser cannot run Arcwise</source>
+        <translation>Ce navigateur ne peut pas exécuter Arcwise</translation>
+    </message>
+    <message>
+        <source>Arcwise in the browser needs WebAssembly and WebGL. Please use a recent Chrome, Edge, Firefox or Safari with hardware acceleration allowed, or install the desktop program for Linux or Windows.</source>
+        <translation>Arcwise dans le navigateur a besoin de WebAssembly et de WebGL. Utilisez un Chrome, Edge, Firefox ou Safari récent avec l’accélération matérielle autorisée, ou installez le programme de bureau pour Linux ou Windows.</translation>
+    </message>
+    <message>
+        <source>Arcwise stopped</source>
+        <translation>Arcwise s’est arrêté</translation>
+    </message>
+    <message>
+        <source>The program stopped: %1</source>
+        <translation>Le programme s’est arrêté : %1</translation>
+    </message>
+    <message>
+        <source>Arcwise has ended</source>
+        <translation>Arcwise est terminé</translation>
+    </message>
+    <message>
+        <source>Start Arcwise again</source>
+        <translation>Redémarrer Arcwise</translation>
+    </message>
+</context>
+<context>
     <name>field1::frmField</name>
     <message>
         <source>Start/Plot</source>

@@ -55,6 +55,57 @@ Without options it opens its windows on the desktop.</source>
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Arcwise</source>
+        <translation>Arcwise</translation>
+    </message>
+    <message>
+        <source>F10 takes the keyboard to the menu bar; where the browser keeps F10 for itself, press Alt+M. Browser zoom (Ctrl+Plus) makes the laboratory larger.</source>
+        <translation>F10 מעביר את המקלדת לשורת התפריטים; היכן שהדפדפן שומר את F10 לעצמו, יש ללחוץ Alt+M. הגדלת הדפדפן (Ctrl+פלוס) מגדילה את המעבדה.</translation>
+    </message>
+    <message>
+        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
+        <translation>קוראי מסך אינם יכולים לקרוא את Arcwise בדפדפן אינטרנט. התוכניות לשולחן העבודה עבור Linux ו־Windows עובדות במלואן עם קוראי מסך.</translation>
+    </message>
+    <message>
+        <source>Loading Arcwise…</source>
+        <translation>Arcwise נטען…</translation>
+    </message>
+    <message>
+        <source>Loaded: %1 %</source>
+        <translation>נטען: %1%</translation>
+    </message>
+    <message>
+        <source>Starting Arcwise…</source>
+        <translation>Arcwise מופעל…</translation>
+    </message>
+    <message>
+        <source>This browser cannot run Arcwise</source>
+        <translation>דפדפן זה אינו יכול להפעיל את Arcwise</translation>
+    </message>
+    <message>
+        <source>Arcwise in the browser needs WebAssembly and WebGL. Please use a recent Chrome, Edge, Firefox or Safari with hardware acceleration allowed, or install the desktop program for Linux or Windows.</source>
+        <translation>Arcwise בדפדפן זקוק ל־WebAssembly ול־WebGL. נא להשתמש ב־Chrome, Edge, Firefox או Safari עדכני שבו מותרת האצת חומרה, או להתקין את התוכנית לשולחן העבודה עבור Linux או Windows.</translation>
+    </message>
+    <message>
+        <source>Arcwise stopped</source>
+        <translation>Arcwise נעצר</translation>
+    </message>
+    <message>
+        <source>The program stopped: %1</source>
+        <translation>התוכנית נעצרה: %1</translation>
+    </message>
+    <message>
+        <source>Arcwise has ended</source>
+        <translation>Arcwise הסתיים</translation>
+    </message>
+    <message>
+        <source>Start Arcwise again</source>
+        <translation>הפעלת Arcwise מחדש</translation>
+    </message>
+</context>
+<context>
     <name>field1::frmField</name>
     <message>
         <source>Start/Plot</source>

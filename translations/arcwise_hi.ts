@@ -55,6 +55,57 @@ Without options it opens its windows on the desktop.</source>
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Arcwise</source>
+        <translation>Arcwise</translation>
+    </message>
+    <message>
+        <source>F10 takes the keyboard to the menu bar; where the browser keeps F10 for itself, press Alt+M. Browser zoom (Ctrl+Plus) makes the laboratory larger.</source>
+        <translation>F10 कीबोर्ड को मेनू बार पर ले जाता है; जहाँ ब्राउज़र F10 अपने लिए रखता है, वहाँ Alt+M दबाएँ। ब्राउज़र ज़ूम (Ctrl+Plus) प्रयोगशाला को बड़ा करता है।</translation>
+    </message>
+    <message>
+        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
+        <translation>स्क्रीन रीडर वेब ब्राउज़र में Arcwise को नहीं पढ़ सकते। Linux और Windows के डेस्कटॉप प्रोग्राम स्क्रीन रीडर के साथ पूरी तरह काम करते हैं।</translation>
+    </message>
+    <message>
+        <source>Loading Arcwise…</source>
+        <translation>Arcwise लोड हो रहा है…</translation>
+    </message>
+    <message>
+        <source>Loaded: %1 %</source>
+        <translation>लोड हुआ: %1%</translation>
+    </message>
+    <message>
+        <source>Starting Arcwise…</source>
+        <translation>Arcwise शुरू हो रहा है…</translation>
+    </message>
+    <message>
+        <source>This browser cannot run Arcwise</source>
+        <translation>यह ब्राउज़र Arcwise नहीं चला सकता</translation>
+    </message>
+    <message>
+        <source>Arcwise in the browser needs WebAssembly and WebGL. Please use a recent Chrome, Edge, Firefox or Safari with hardware acceleration allowed, or install the desktop program for Linux or Windows.</source>
+        <translation>ब्राउज़र में Arcwise को WebAssembly और WebGL चाहिए। कृपया हार्डवेयर त्वरण की अनुमति के साथ नया Chrome, Edge, Firefox या Safari इस्तेमाल करें, या Linux या Windows के लिए डेस्कटॉप प्रोग्राम इंस्टॉल करें।</translation>
+    </message>
+    <message>
+        <source>Arcwise stopped</source>
+        <translation>Arcwise रुक गया</translation>
+    </message>
+    <message>
+        <source>The program stopped: %1</source>
+        <translation>प्रोग्राम रुक गया: %1</translation>
+    </message>
+    <message>
+        <source>Arcwise has ended</source>
+        <translation>Arcwise समाप्त हो गया है</translation>
+    </message>
+    <message>
+        <source>Start Arcwise again</source>
+        <translation>Arcwise फिर से शुरू करें</translation>
+    </message>
+</context>
+<context>
     <name>field1::frmField</name>
     <message>
         <source>Start/Plot</source>

@@ -55,6 +55,57 @@ Tanpa opsi, program membuka jendelanya di desktop.</translation>
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Arcwise</source>
+        <translation>Arcwise</translation>
+    </message>
+    <message>
+        <source>F10 takes the keyboard to the menu bar; where the browser keeps F10 for itself, press Alt+M. Browser zoom (Ctrl+Plus) makes the laboratory larger.</source>
+        <translation>F10 memindahkan keyboard ke bilah menu; jika peramban memakai F10 untuk dirinya sendiri, tekan Alt+M. Zoom peramban (Ctrl+Plus) memperbesar laboratorium.</translation>
+    </message>
+    <message>
+        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
+        <translation>Pembaca layar tidak dapat membaca Arcwise di peramban web. Program desktop untuk Linux dan Windows bekerja penuh dengan pembaca layar.</translation>
+    </message>
+    <message>
+        <source>Loading Arcwise…</source>
+        <translation>Memuat Arcwise…</translation>
+    </message>
+    <message>
+        <source>Loaded: %1 %</source>
+        <translation>Dimuat: %1%</translation>
+    </message>
+    <message>
+        <source>Starting Arcwise…</source>
+        <translation>Memulai Arcwise…</translation>
+    </message>
+    <message>
+        <source>This browser cannot run Arcwise</source>
+        <translation>Peramban ini tidak dapat menjalankan Arcwise</translation>
+    </message>
+    <message>
+        <source>Arcwise in the browser needs WebAssembly and WebGL. Please use a recent Chrome, Edge, Firefox or Safari with hardware acceleration allowed, or install the desktop program for Linux or Windows.</source>
+        <translation>Arcwise di peramban memerlukan WebAssembly dan WebGL. Gunakan Chrome, Edge, Firefox, atau Safari terbaru dengan akselerasi perangkat keras diizinkan, atau pasang program desktop untuk Linux atau Windows.</translation>
+    </message>
+    <message>
+        <source>Arcwise stopped</source>
+        <translation>Arcwise berhenti</translation>
+    </message>
+    <message>
+        <source>The program stopped: %1</source>
+        <translation>Program berhenti: %1</translation>
+    </message>
+    <message>
+        <source>Arcwise has ended</source>
+        <translation>Arcwise telah selesai</translation>
+    </message>
+    <message>
+        <source>Start Arcwise again</source>
+        <translation>Mulai Arcwise lagi</translation>
+    </message>
+</context>
+<context>
     <name>field1::frmField</name>
     <message>
         <source>Start/Plot</source>

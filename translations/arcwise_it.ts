@@ -55,6 +55,57 @@ Senza opzioni apre le sue finestre sul desktop.</translation>
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Arcwise</source>
+        <translation>Arcwise</translation>
+    </message>
+    <message>
+        <source>F10 takes the keyboard to the menu bar; where the browser keeps F10 for itself, press Alt+M. Browser zoom (Ctrl+Plus) makes the laboratory larger.</source>
+        <translation>F10 porta la tastiera alla barra dei menu; dove il browser riserva F10 per sé, premere Alt+M. Lo zoom del browser (Ctrl+Più) ingrandisce il laboratorio.</translation>
+    </message>
+    <message>
+        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
+        <translation>Le utilità per la lettura dello schermo non possono leggere Arcwise in un browser web. I programmi desktop per Linux e Windows funzionano pienamente con esse.</translation>
+    </message>
+    <message>
+        <source>Loading Arcwise…</source>
+        <translation>Caricamento di Arcwise…</translation>
+    </message>
+    <message>
+        <source>Loaded: %1 %</source>
+        <translation>Caricato: %1 %</translation>
+    </message>
+    <message>
+        <source>Starting Arcwise…</source>
+        <translation>Avvio di Arcwise…</translation>
+    </message>
+    <message>
+        <source>This browser cannot run Arcwise</source>
+        <translation>Questo browser non può eseguire Arcwise</translation>
+    </message>
+    <message>
+        <source>Arcwise in the browser needs WebAssembly and WebGL. Please use a recent Chrome, Edge, Firefox or Safari with hardware acceleration allowed, or install the desktop program for Linux or Windows.</source>
+        <translation>Arcwise nel browser richiede WebAssembly e WebGL. Usare un Chrome, Edge, Firefox o Safari recente con l’accelerazione hardware consentita, oppure installare il programma desktop per Linux o Windows.</translation>
+    </message>
+    <message>
+        <source>Arcwise stopped</source>
+        <translation>Arcwise si è fermato</translation>
+    </message>
+    <message>
+        <source>The program stopped: %1</source>
+        <translation>Il programma si è fermato: %1</translation>
+    </message>
+    <message>
+        <source>Arcwise has ended</source>
+        <translation>Arcwise è terminato</translation>
+    </message>
+    <message>
+        <source>Start Arcwise again</source>
+        <translation>Avvia di nuovo Arcwise</translation>
+    </message>
+</context>
+<context>
     <name>field1::frmField</name>
     <message>
         <source>Start/Plot</source>

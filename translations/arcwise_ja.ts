@@ -55,6 +55,57 @@ Without options it opens its windows on the desktop.</source>
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Arcwise</source>
+        <translation>Arcwise</translation>
+    </message>
+    <message>
+        <source>F10 takes the keyboard to the menu bar; where the browser keeps F10 for itself, press Alt+M. Browser zoom (Ctrl+Plus) makes the laboratory larger.</source>
+        <translation>F10 でキーボードがメニューバーに移ります。ブラウザーが F10 を自分で使う場合は Alt+M を押してください。ブラウザーのズーム（Ctrl+プラス）で実験室が大きくなります。</translation>
+    </message>
+    <message>
+        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
+        <translation>スクリーンリーダーはウェブブラウザーの Arcwise を読み上げられません。Linux と Windows のデスクトッププログラムはスクリーンリーダーで完全に使えます。</translation>
+    </message>
+    <message>
+        <source>Loading Arcwise…</source>
+        <translation>Arcwise を読み込んでいます…</translation>
+    </message>
+    <message>
+        <source>Loaded: %1 %</source>
+        <translation>読み込み済み：%1%</translation>
+    </message>
+    <message>
+        <source>Starting Arcwise…</source>
+        <translation>Arcwise を起動しています…</translation>
+    </message>
+    <message>
+        <source>This browser cannot run Arcwise</source>
+        <translation>このブラウザーでは Arcwise を実行できません</translation>
+    </message>
+    <message>
+        <source>Arcwise in the browser needs WebAssembly and WebGL. Please use a recent Chrome, Edge, Firefox or Safari with hardware acceleration allowed, or install the desktop program for Linux or Windows.</source>
+        <translation>ブラウザーで Arcwise を使うには WebAssembly と WebGL が必要です。ハードウェアアクセラレーションを許可した最新の Chrome、Edge、Firefox、Safari を使うか、Linux または Windows 用のデスクトッププログラムをインストールしてください。</translation>
+    </message>
+    <message>
+        <source>Arcwise stopped</source>
+        <translation>Arcwise が停止しました</translation>
+    </message>
+    <message>
+        <source>The program stopped: %1</source>
+        <translation>プログラムが停止しました：%1</translation>
+    </message>
+    <message>
+        <source>Arcwise has ended</source>
+        <translation>Arcwise を終了しました</translation>
+    </message>
+    <message>
+        <source>Start Arcwise again</source>
+        <translation>Arcwise をもう一度起動</translation>
+    </message>
+</context>
+<context>
     <name>field1::frmField</name>
     <message>
         <source>Start/Plot</source>

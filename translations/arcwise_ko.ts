@@ -55,6 +55,57 @@ Without options it opens its windows on the desktop.</source>
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Arcwise</source>
+        <translation>Arcwise</translation>
+    </message>
+    <message>
+        <source>F10 takes the keyboard to the menu bar; where the browser keeps F10 for itself, press Alt+M. Browser zoom (Ctrl+Plus) makes the laboratory larger.</source>
+        <translation>F10을 누르면 키보드가 메뉴 막대로 이동합니다. 브라우저가 F10을 자체적으로 쓰는 곳에서는 Alt+M을 누르세요. 브라우저 확대(Ctrl+더하기)로 실험실을 크게 볼 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
+        <translation>화면 낭독기는 웹 브라우저에서 Arcwise를 읽을 수 없습니다. Linux와 Windows용 데스크톱 프로그램은 화면 낭독기와 완전히 작동합니다.</translation>
+    </message>
+    <message>
+        <source>Loading Arcwise…</source>
+        <translation>Arcwise를 불러오는 중…</translation>
+    </message>
+    <message>
+        <source>Loaded: %1 %</source>
+        <translation>불러옴: %1%</translation>
+    </message>
+    <message>
+        <source>Starting Arcwise…</source>
+        <translation>Arcwise를 시작하는 중…</translation>
+    </message>
+    <message>
+        <source>This browser cannot run Arcwise</source>
+        <translation>이 브라우저에서는 Arcwise를 실행할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Arcwise in the browser needs WebAssembly and WebGL. Please use a recent Chrome, Edge, Firefox or Safari with hardware acceleration allowed, or install the desktop program for Linux or Windows.</source>
+        <translation>브라우저에서 Arcwise를 실행하려면 WebAssembly와 WebGL이 필요합니다. 하드웨어 가속이 허용된 최신 Chrome, Edge, Firefox 또는 Safari를 사용하거나 Linux 또는 Windows용 데스크톱 프로그램을 설치하세요.</translation>
+    </message>
+    <message>
+        <source>Arcwise stopped</source>
+        <translation>Arcwise가 멈췄습니다</translation>
+    </message>
+    <message>
+        <source>The program stopped: %1</source>
+        <translation>프로그램이 멈췄습니다: %1</translation>
+    </message>
+    <message>
+        <source>Arcwise has ended</source>
+        <translation>Arcwise가 종료되었습니다</translation>
+    </message>
+    <message>
+        <source>Start Arcwise again</source>
+        <translation>Arcwise 다시 시작</translation>
+    </message>
+</context>
+<context>
     <name>field1::frmField</name>
     <message>
         <source>Start/Plot</source>

@@ -55,6 +55,57 @@ Zonder opties opent het zijn vensters op het bureaublad.</translation>
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Arcwise</source>
+        <translation>Arcwise</translation>
+    </message>
+    <message>
+        <source>F10 takes the keyboard to the menu bar; where the browser keeps F10 for itself, press Alt+M. Browser zoom (Ctrl+Plus) makes the laboratory larger.</source>
+        <translation>F10 brengt het toetsenbord naar de menubalk; waar de browser F10 voor zichzelf houdt, drukt u op Alt+M. Browserzoom (Ctrl+Plus) maakt het laboratorium groter.</translation>
+    </message>
+    <message>
+        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
+        <translation>Schermlezers kunnen Arcwise in een webbrowser niet lezen. De desktopprogramma’s voor Linux en Windows werken volledig met schermlezers.</translation>
+    </message>
+    <message>
+        <source>Loading Arcwise…</source>
+        <translation>Arcwise wordt geladen…</translation>
+    </message>
+    <message>
+        <source>Loaded: %1 %</source>
+        <translation>Geladen: %1 %</translation>
+    </message>
+    <message>
+        <source>Starting Arcwise…</source>
+        <translation>Arcwise wordt gestart…</translation>
+    </message>
+    <message>
+        <source>This browser cannot run Arcwise</source>
+        <translation>Deze browser kan Arcwise niet uitvoeren</translation>
+    </message>
+    <message>
+        <source>Arcwise in the browser needs WebAssembly and WebGL. Please use a recent Chrome, Edge, Firefox or Safari with hardware acceleration allowed, or install the desktop program for Linux or Windows.</source>
+        <translation>Arcwise in de browser heeft WebAssembly en WebGL nodig. Gebruik een recente Chrome, Edge, Firefox of Safari met hardwareversnelling toegestaan, of installeer het desktopprogramma voor Linux of Windows.</translation>
+    </message>
+    <message>
+        <source>Arcwise stopped</source>
+        <translation>Arcwise is gestopt</translation>
+    </message>
+    <message>
+        <source>The program stopped: %1</source>
+        <translation>Het programma is gestopt: %1</translation>
+    </message>
+    <message>
+        <source>Arcwise has ended</source>
+        <translation>Arcwise is beëindigd</translation>
+    </message>
+    <message>
+        <source>Start Arcwise again</source>
+        <translation>Arcwise opnieuw starten</translation>
+    </message>
+</context>
+<context>
     <name>field1::frmField</name>
     <message>
         <source>Start/Plot</source>

@@ -55,6 +55,57 @@ Bez opcji otwiera swoje okna na pulpicie.</translation>
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Arcwise</source>
+        <translation>Arcwise</translation>
+    </message>
+    <message>
+        <source>F10 takes the keyboard to the menu bar; where the browser keeps F10 for itself, press Alt+M. Browser zoom (Ctrl+Plus) makes the laboratory larger.</source>
+        <translation>F10 przenosi klawiaturę na pasek menu; gdzie przeglądarka zachowuje F10 dla siebie, naciśnij Alt+M. Powiększenie przeglądarki (Ctrl+Plus) powiększa laboratorium.</translation>
+    </message>
+    <message>
+        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
+        <translation>Czytniki ekranu nie mogą odczytać Arcwise w przeglądarce internetowej. Programy na komputery z systemem Linux i Windows w pełni współpracują z czytnikami ekranu.</translation>
+    </message>
+    <message>
+        <source>Loading Arcwise…</source>
+        <translation>Wczytywanie Arcwise…</translation>
+    </message>
+    <message>
+        <source>Loaded: %1 %</source>
+        <translation>Wczytano: %1 %</translation>
+    </message>
+    <message>
+        <source>Starting Arcwise…</source>
+        <translation>Uruchamianie Arcwise…</translation>
+    </message>
+    <message>
+        <source>This browser cannot run Arcwise</source>
+        <translation>Ta przeglądarka nie może uruchomić Arcwise</translation>
+    </message>
+    <message>
+        <source>Arcwise in the browser needs WebAssembly and WebGL. Please use a recent Chrome, Edge, Firefox or Safari with hardware acceleration allowed, or install the desktop program for Linux or Windows.</source>
+        <translation>Arcwise w przeglądarce wymaga WebAssembly i WebGL. Użyj aktualnej przeglądarki Chrome, Edge, Firefox lub Safari z dozwolonym przyspieszaniem sprzętowym albo zainstaluj program na komputer z systemem Linux lub Windows.</translation>
+    </message>
+    <message>
+        <source>Arcwise stopped</source>
+        <translation>Arcwise zatrzymał się</translation>
+    </message>
+    <message>
+        <source>The program stopped: %1</source>
+        <translation>Program zatrzymał się: %1</translation>
+    </message>
+    <message>
+        <source>Arcwise has ended</source>
+        <translation>Arcwise zakończył działanie</translation>
+    </message>
+    <message>
+        <source>Start Arcwise again</source>
+        <translation>Uruchom Arcwise ponownie</translation>
+    </message>
+</context>
+<context>
     <name>field1::frmField</name>
     <message>
         <source>Start/Plot</source>

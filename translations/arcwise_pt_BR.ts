@@ -55,6 +55,57 @@ Sem opções, abre suas janelas na área de trabalho.</translation>
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Arcwise</source>
+        <translation>Arcwise</translation>
+    </message>
+    <message>
+        <source>F10 takes the keyboard to the menu bar; where the browser keeps F10 for itself, press Alt+M. Browser zoom (Ctrl+Plus) makes the laboratory larger.</source>
+        <translation>F10 leva o teclado à barra de menus; onde o navegador reserva F10 para si, pressione Alt+M. O zoom do navegador (Ctrl+Mais) aumenta o laboratório.</translation>
+    </message>
+    <message>
+        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
+        <translation>Leitores de tela não conseguem ler o Arcwise em um navegador. Os programas de desktop para Linux e Windows funcionam plenamente com leitores de tela.</translation>
+    </message>
+    <message>
+        <source>Loading Arcwise…</source>
+        <translation>Carregando o Arcwise…</translation>
+    </message>
+    <message>
+        <source>Loaded: %1 %</source>
+        <translation>Carregado: %1 %</translation>
+    </message>
+    <message>
+        <source>Starting Arcwise…</source>
+        <translation>Iniciando o Arcwise…</translation>
+    </message>
+    <message>
+        <source>This browser cannot run Arcwise</source>
+        <translation>Este navegador não consegue executar o Arcwise</translation>
+    </message>
+    <message>
+        <source>Arcwise in the browser needs WebAssembly and WebGL. Please use a recent Chrome, Edge, Firefox or Safari with hardware acceleration allowed, or install the desktop program for Linux or Windows.</source>
+        <translation>O Arcwise no navegador precisa de WebAssembly e WebGL. Use um Chrome, Edge, Firefox ou Safari recente com a aceleração de hardware permitida, ou instale o programa de desktop para Linux ou Windows.</translation>
+    </message>
+    <message>
+        <source>Arcwise stopped</source>
+        <translation>O Arcwise parou</translation>
+    </message>
+    <message>
+        <source>The program stopped: %1</source>
+        <translation>O programa parou: %1</translation>
+    </message>
+    <message>
+        <source>Arcwise has ended</source>
+        <translation>O Arcwise foi encerrado</translation>
+    </message>
+    <message>
+        <source>Start Arcwise again</source>
+        <translation>Iniciar o Arcwise novamente</translation>
+    </message>
+</context>
+<context>
     <name>field1::frmField</name>
     <message>
         <source>Start/Plot</source>

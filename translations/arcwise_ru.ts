@@ -55,6 +55,57 @@ Without options it opens its windows on the desktop.</source>
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Arcwise</source>
+        <translation>Arcwise</translation>
+    </message>
+    <message>
+        <source>F10 takes the keyboard to the menu bar; where the browser keeps F10 for itself, press Alt+M. Browser zoom (Ctrl+Plus) makes the laboratory larger.</source>
+        <translation>F10 переводит клавиатуру в строку меню; где браузер оставляет F10 себе, нажмите Alt+M. Масштаб браузера (Ctrl+Плюс) увеличивает лабораторию.</translation>
+    </message>
+    <message>
+        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
+        <translation>Программы чтения с экрана не могут читать Arcwise в веб-браузере. Настольные программы для Linux и Windows полностью работают с программами чтения с экрана.</translation>
+    </message>
+    <message>
+        <source>Loading Arcwise…</source>
+        <translation>Загрузка Arcwise…</translation>
+    </message>
+    <message>
+        <source>Loaded: %1 %</source>
+        <translation>Загружено: %1 %</translation>
+    </message>
+    <message>
+        <source>Starting Arcwise…</source>
+        <translation>Запуск Arcwise…</translation>
+    </message>
+    <message>
+        <source>This browser cannot run Arcwise</source>
+        <translation>Этот браузер не может запустить Arcwise</translation>
+    </message>
+    <message>
+        <source>Arcwise in the browser needs WebAssembly and WebGL. Please use a recent Chrome, Edge, Firefox or Safari with hardware acceleration allowed, or install the desktop program for Linux or Windows.</source>
+        <translation>Для Arcwise в браузере нужны WebAssembly и WebGL. Используйте свежий Chrome, Edge, Firefox или Safari с разрешённым аппаратным ускорением или установите настольную программу для Linux или Windows.</translation>
+    </message>
+    <message>
+        <source>Arcwise stopped</source>
+        <translation>Arcwise остановлен</translation>
+    </message>
+    <message>
+        <source>The program stopped: %1</source>
+        <translation>Программа остановлена: %1</translation>
+    </message>
+    <message>
+        <source>Arcwise has ended</source>
+        <translation>Работа Arcwise завершена</translation>
+    </message>
+    <message>
+        <source>Start Arcwise again</source>
+        <translation>Запустить Arcwise снова</translation>
+    </message>
+</context>
+<context>
     <name>field1::frmField</name>
     <message>
         <source>Start/Plot</source>

@@ -55,6 +55,57 @@ Bila chaguo, hufungua madirisha yake kwenye eneo-kazi.</translation>
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Arcwise</source>
+        <translation>Arcwise</translation>
+    </message>
+    <message>
+        <source>F10 takes the keyboard to the menu bar; where the browser keeps F10 for itself, press Alt+M. Browser zoom (Ctrl+Plus) makes the laboratory larger.</source>
+        <translation>F10 hupeleka kibodi kwenye upau wa menyu; pale kivinjari kinapojiwekea F10, bonyeza Alt+M. Kukuza kwa kivinjari (Ctrl+Jumlisha) hufanya maabara kuwa kubwa zaidi.</translation>
+    </message>
+    <message>
+        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
+        <translation>Visoma skrini haviwezi kusoma Arcwise kwenye kivinjari cha wavuti. Programu za kompyuta za Linux na Windows hufanya kazi kikamilifu na visoma skrini.</translation>
+    </message>
+    <message>
+        <source>Loading Arcwise…</source>
+        <translation>Inapakia Arcwise…</translation>
+    </message>
+    <message>
+        <source>Loaded: %1 %</source>
+        <translation>Imepakiwa: %1%</translation>
+    </message>
+    <message>
+        <source>Starting Arcwise…</source>
+        <translation>Inaanzisha Arcwise…</translation>
+    </message>
+    <message>
+        <source>This browser cannot run Arcwise</source>
+        <translation>Kivinjari hiki hakiwezi kuendesha Arcwise</translation>
+    </message>
+    <message>
+        <source>Arcwise in the browser needs WebAssembly and WebGL. Please use a recent Chrome, Edge, Firefox or Safari with hardware acceleration allowed, or install the desktop program for Linux or Windows.</source>
+        <translation>Arcwise kwenye kivinjari inahitaji WebAssembly na WebGL. Tafadhali tumia Chrome, Edge, Firefox au Safari ya karibuni ukiruhusu uharakishaji wa maunzi, au sakinisha programu ya kompyuta ya Linux au Windows.</translation>
+    </message>
+    <message>
+        <source>Arcwise stopped</source>
+        <translation>Arcwise imesimama</translation>
+    </message>
+    <message>
+        <source>The program stopped: %1</source>
+        <translation>Programu imesimama: %1</translation>
+    </message>
+    <message>
+        <source>Arcwise has ended</source>
+        <translation>Arcwise imekwisha</translation>
+    </message>
+    <message>
+        <source>Start Arcwise again</source>
+        <translation>Anzisha Arcwise tena</translation>
+    </message>
+</context>
+<context>
     <name>field1::frmField</name>
     <message>
         <source>Start/Plot</source>

@@ -55,6 +55,57 @@ Without options it opens its windows on the desktop.</source>
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Arcwise</source>
+        <translation>Arcwise</translation>
+    </message>
+    <message>
+        <source>F10 takes the keyboard to the menu bar; where the browser keeps F10 for itself, press Alt+M. Browser zoom (Ctrl+Plus) makes the laboratory larger.</source>
+        <translation>F10 விசைப்பலகையை மெனு பட்டிக்குக் கொண்டுசெல்லும்; உலாவி F10-ஐத் தனக்கென வைத்திருக்கும் இடத்தில் Alt+M அழுத்தவும். உலாவியின் பெரிதாக்கல் (Ctrl+Plus) ஆய்வகத்தைப் பெரிதாக்கும்.</translation>
+    </message>
+    <message>
+        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
+        <translation>திரை படிப்பான்களால் இணைய உலாவியில் Arcwise-ஐப் படிக்க முடியாது. Linux, Windows கணினி நிரல்கள் திரை படிப்பான்களுடன் முழுமையாக இயங்கும்.</translation>
+    </message>
+    <message>
+        <source>Loading Arcwise…</source>
+        <translation>Arcwise ஏற்றப்படுகிறது…</translation>
+    </message>
+    <message>
+        <source>Loaded: %1 %</source>
+        <translation>ஏற்றப்பட்டது: %1%</translation>
+    </message>
+    <message>
+        <source>Starting Arcwise…</source>
+        <translation>Arcwise தொடங்குகிறது…</translation>
+    </message>
+    <message>
+        <source>This browser cannot run Arcwise</source>
+        <translation>இந்த உலாவியால் Arcwise-ஐ இயக்க முடியாது</translation>
+    </message>
+    <message>
+        <source>Arcwise in the browser needs WebAssembly and WebGL. Please use a recent Chrome, Edge, Firefox or Safari with hardware acceleration allowed, or install the desktop program for Linux or Windows.</source>
+        <translation>உலாவியில் Arcwise-க்கு WebAssembly, WebGL தேவை. வன்பொருள் முடுக்கம் அனுமதிக்கப்பட்ட புதிய Chrome, Edge, Firefox அல்லது Safari-ஐப் பயன்படுத்தவும், அல்லது Linux அல்லது Windows-க்கான கணினி நிரலை நிறுவவும்.</translation>
+    </message>
+    <message>
+        <source>Arcwise stopped</source>
+        <translation>Arcwise நின்றுவிட்டது</translation>
+    </message>
+    <message>
+        <source>The program stopped: %1</source>
+        <translation>நிரல் நின்றுவிட்டது: %1</translation>
+    </message>
+    <message>
+        <source>Arcwise has ended</source>
+        <translation>Arcwise முடிந்தது</translation>
+    </message>
+    <message>
+        <source>Start Arcwise again</source>
+        <translation>Arcwise-ஐ மீண்டும் தொடங்கு</translation>
+    </message>
+</context>
+<context>
     <name>field1::frmField</name>
     <message>
         <source>Start/Plot</source>

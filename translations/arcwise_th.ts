@@ -55,6 +55,57 @@ Without options it opens its windows on the desktop.</source>
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Arcwise</source>
+        <translation>Arcwise</translation>
+    </message>
+    <message>
+        <source>F10 takes the keyboard to the menu bar; where the browser keeps F10 for itself, press Alt+M. Browser zoom (Ctrl+Plus) makes the laboratory larger.</source>
+        <translation>F10 พาแป้นพิมพ์ไปที่แถบเมนู ในที่ที่เบราว์เซอร์เก็บ F10 ไว้ใช้เอง ให้กด Alt+M การซูมของเบราว์เซอร์ (Ctrl+บวก) ทำให้ห้องปฏิบัติการใหญ่ขึ้น</translation>
+    </message>
+    <message>
+        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
+        <translation>โปรแกรมอ่านหน้าจออ่าน Arcwise ในเว็บเบราว์เซอร์ไม่ได้ โปรแกรมเดสก์ท็อปสำหรับ Linux และ Windows ทำงานกับโปรแกรมอ่านหน้าจอได้เต็มที่</translation>
+    </message>
+    <message>
+        <source>Loading Arcwise…</source>
+        <translation>กำลังโหลด Arcwise…</translation>
+    </message>
+    <message>
+        <source>Loaded: %1 %</source>
+        <translation>โหลดแล้ว: %1%</translation>
+    </message>
+    <message>
+        <source>Starting Arcwise…</source>
+        <translation>กำลังเริ่ม Arcwise…</translation>
+    </message>
+    <message>
+        <source>This browser cannot run Arcwise</source>
+        <translation>เบราว์เซอร์นี้เรียกใช้ Arcwise ไม่ได้</translation>
+    </message>
+    <message>
+        <source>Arcwise in the browser needs WebAssembly and WebGL. Please use a recent Chrome, Edge, Firefox or Safari with hardware acceleration allowed, or install the desktop program for Linux or Windows.</source>
+        <translation>Arcwise ในเบราว์เซอร์ต้องใช้ WebAssembly และ WebGL โปรดใช้ Chrome, Edge, Firefox หรือ Safari รุ่นใหม่ที่อนุญาตการเร่งด้วยฮาร์ดแวร์ หรือติดตั้งโปรแกรมเดสก์ท็อปสำหรับ Linux หรือ Windows</translation>
+    </message>
+    <message>
+        <source>Arcwise stopped</source>
+        <translation>Arcwise หยุดทำงาน</translation>
+    </message>
+    <message>
+        <source>The program stopped: %1</source>
+        <translation>โปรแกรมหยุดทำงาน: %1</translation>
+    </message>
+    <message>
+        <source>Arcwise has ended</source>
+        <translation>Arcwise จบการทำงานแล้ว</translation>
+    </message>
+    <message>
+        <source>Start Arcwise again</source>
+        <translation>เริ่ม Arcwise อีกครั้ง</translation>
+    </message>
+</context>
+<context>
     <name>field1::frmField</name>
     <message>
         <source>Start/Plot</source>

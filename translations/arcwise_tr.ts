@@ -55,6 +55,57 @@ Seçenek verilmezse pencerelerini masaüstünde açar.</translation>
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Arcwise</source>
+        <translation>Arcwise</translation>
+    </message>
+    <message>
+        <source>F10 takes the keyboard to the menu bar; where the browser keeps F10 for itself, press Alt+M. Browser zoom (Ctrl+Plus) makes the laboratory larger.</source>
+        <translation>F10 klavyeyi menü çubuğuna götürür; tarayıcının F10’u kendine ayırdığı yerde Alt+M’ye basın. Tarayıcı yakınlaştırması (Ctrl+Artı) laboratuvarı büyütür.</translation>
+    </message>
+    <message>
+        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
+        <translation>Ekran okuyucular Arcwise’ı bir web tarayıcısında okuyamaz. Linux ve Windows için masaüstü programları ekran okuyucularla tam olarak çalışır.</translation>
+    </message>
+    <message>
+        <source>Loading Arcwise…</source>
+        <translation>Arcwise yükleniyor…</translation>
+    </message>
+    <message>
+        <source>Loaded: %1 %</source>
+        <translation>Yüklendi: %%1</translation>
+    </message>
+    <message>
+        <source>Starting Arcwise…</source>
+        <translation>Arcwise başlatılıyor…</translation>
+    </message>
+    <message>
+        <source>This browser cannot run Arcwise</source>
+        <translation>Bu tarayıcı Arcwise’ı çalıştıramaz</translation>
+    </message>
+    <message>
+        <source>Arcwise in the browser needs WebAssembly and WebGL. Please use a recent Chrome, Edge, Firefox or Safari with hardware acceleration allowed, or install the desktop program for Linux or Windows.</source>
+        <translation>Tarayıcıda Arcwise için WebAssembly ve WebGL gerekir. Donanım hızlandırmasına izin verilmiş güncel bir Chrome, Edge, Firefox veya Safari kullanın ya da Linux veya Windows için masaüstü programını kurun.</translation>
+    </message>
+    <message>
+        <source>Arcwise stopped</source>
+        <translation>Arcwise durdu</translation>
+    </message>
+    <message>
+        <source>The program stopped: %1</source>
+        <translation>Program durdu: %1</translation>
+    </message>
+    <message>
+        <source>Arcwise has ended</source>
+        <translation>Arcwise sona erdi</translation>
+    </message>
+    <message>
+        <source>Start Arcwise again</source>
+        <translation>Arcwise’ı yeniden başlat</translation>
+    </message>
+</context>
+<context>
     <name>field1::frmField</name>
     <message>
         <source>Start/Plot</source>

@@ -55,6 +55,57 @@ Without options it opens its windows on the desktop.</source>
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Arcwise</source>
+        <translation>Arcwise</translation>
+    </message>
+    <message>
+        <source>F10 takes the keyboard to the menu bar; where the browser keeps F10 for itself, press Alt+M. Browser zoom (Ctrl+Plus) makes the laboratory larger.</source>
+        <translation>F10 переводить клавіатуру до рядка меню; де браузер залишає F10 собі, натисніть Alt+M. Масштаб браузера (Ctrl+Плюс) збільшує лабораторію.</translation>
+    </message>
+    <message>
+        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
+        <translation>Програми читання з екрана не можуть читати Arcwise у веббраузері. Настільні програми для Linux і Windows повністю працюють із програмами читання з екрана.</translation>
+    </message>
+    <message>
+        <source>Loading Arcwise…</source>
+        <translation>Завантаження Arcwise…</translation>
+    </message>
+    <message>
+        <source>Loaded: %1 %</source>
+        <translation>Завантажено: %1 %</translation>
+    </message>
+    <message>
+        <source>Starting Arcwise…</source>
+        <translation>Запуск Arcwise…</translation>
+    </message>
+    <message>
+        <source>This browser cannot run Arcwise</source>
+        <translation>Цей браузер не може запустити Arcwise</translation>
+    </message>
+    <message>
+        <source>Arcwise in the browser needs WebAssembly and WebGL. Please use a recent Chrome, Edge, Firefox or Safari with hardware acceleration allowed, or install the desktop program for Linux or Windows.</source>
+        <translation>Для Arcwise у браузері потрібні WebAssembly і WebGL. Скористайтеся свіжим Chrome, Edge, Firefox або Safari з дозволеним апаратним прискоренням або встановіть настільну програму для Linux чи Windows.</translation>
+    </message>
+    <message>
+        <source>Arcwise stopped</source>
+        <translation>Arcwise зупинився</translation>
+    </message>
+    <message>
+        <source>The program stopped: %1</source>
+        <translation>Програма зупинилася: %1</translation>
+    </message>
+    <message>
+        <source>Arcwise has ended</source>
+        <translation>Роботу Arcwise завершено</translation>
+    </message>
+    <message>
+        <source>Start Arcwise again</source>
+        <translation>Запустити Arcwise знову</translation>
+    </message>
+</context>
+<context>
     <name>field1::frmField</name>
     <message>
         <source>Start/Plot</source>

@@ -55,6 +55,57 @@ Without options it opens its windows on the desktop.</source>
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Arcwise</source>
+        <translation>Arcwise</translation>
+    </message>
+    <message>
+        <source>F10 takes the keyboard to the menu bar; where the browser keeps F10 for itself, press Alt+M. Browser zoom (Ctrl+Plus) makes the laboratory larger.</source>
+        <translation>F10 کی بورڈ کو مینو بار پر لے جاتا ہے؛ جہاں براؤزر F10 اپنے لیے رکھتا ہے وہاں Alt+M دبائیں۔ براؤزر زوم (Ctrl+Plus) تجربہ گاہ کو بڑا کرتا ہے۔</translation>
+    </message>
+    <message>
+        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
+        <translation>اسکرین ریڈر ویب براؤزر میں Arcwise نہیں پڑھ سکتے۔ Linux اور Windows کے ڈیسک ٹاپ پروگرام اسکرین ریڈرز کے ساتھ پوری طرح کام کرتے ہیں۔</translation>
+    </message>
+    <message>
+        <source>Loading Arcwise…</source>
+        <translation>Arcwise لوڈ ہو رہا ہے…</translation>
+    </message>
+    <message>
+        <source>Loaded: %1 %</source>
+        <translation>لوڈ ہو گیا: %1%</translation>
+    </message>
+    <message>
+        <source>Starting Arcwise…</source>
+        <translation>Arcwise شروع ہو رہا ہے…</translation>
+    </message>
+    <message>
+        <source>This browser cannot run Arcwise</source>
+        <translation>یہ براؤزر Arcwise نہیں چلا سکتا</translation>
+    </message>
+    <message>
+        <source>Arcwise in the browser needs WebAssembly and WebGL. Please use a recent Chrome, Edge, Firefox or Safari with hardware acceleration allowed, or install the desktop program for Linux or Windows.</source>
+        <translation>براؤزر میں Arcwise کو WebAssembly اور WebGL درکار ہیں۔ براہ کرم ہارڈویئر ایکسلریشن کی اجازت کے ساتھ نیا Chrome، Edge، Firefox یا Safari استعمال کریں، یا Linux یا Windows کا ڈیسک ٹاپ پروگرام انسٹال کریں۔</translation>
+    </message>
+    <message>
+        <source>Arcwise stopped</source>
+        <translation>Arcwise رک گیا</translation>
+    </message>
+    <message>
+        <source>The program stopped: %1</source>
+        <translation>پروگرام رک گیا: %1</translation>
+    </message>
+    <message>
+        <source>Arcwise has ended</source>
+        <translation>Arcwise ختم ہو گیا ہے</translation>
+    </message>
+    <message>
+        <source>Start Arcwise again</source>
+        <translation>Arcwise دوبارہ شروع کریں</translation>
+    </message>
+</context>
+<context>
     <name>field1::frmField</name>
     <message>
         <source>Start/Plot</source>

@@ -55,6 +55,57 @@ Khi không có tùy chọn, chương trình mở các cửa sổ trên màn hìn
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Arcwise</source>
+        <translation>Arcwise</translation>
+    </message>
+    <message>
+        <source>F10 takes the keyboard to the menu bar; where the browser keeps F10 for itself, press Alt+M. Browser zoom (Ctrl+Plus) makes the laboratory larger.</source>
+        <translation>F10 đưa bàn phím lên thanh trình đơn; nơi trình duyệt giữ F10 cho riêng mình, hãy nhấn Alt+M. Thu phóng của trình duyệt (Ctrl+Cộng) làm phòng thí nghiệm lớn hơn.</translation>
+    </message>
+    <message>
+        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
+        <translation>Trình đọc màn hình không đọc được Arcwise trong trình duyệt web. Các chương trình máy tính cho Linux và Windows hoạt động đầy đủ với trình đọc màn hình.</translation>
+    </message>
+    <message>
+        <source>Loading Arcwise…</source>
+        <translation>Đang tải Arcwise…</translation>
+    </message>
+    <message>
+        <source>Loaded: %1 %</source>
+        <translation>Đã tải: %1%</translation>
+    </message>
+    <message>
+        <source>Starting Arcwise…</source>
+        <translation>Đang khởi động Arcwise…</translation>
+    </message>
+    <message>
+        <source>This browser cannot run Arcwise</source>
+        <translation>Trình duyệt này không chạy được Arcwise</translation>
+    </message>
+    <message>
+        <source>Arcwise in the browser needs WebAssembly and WebGL. Please use a recent Chrome, Edge, Firefox or Safari with hardware acceleration allowed, or install the desktop program for Linux or Windows.</source>
+        <translation>Arcwise trong trình duyệt cần WebAssembly và WebGL. Hãy dùng Chrome, Edge, Firefox hoặc Safari mới có cho phép tăng tốc phần cứng, hoặc cài chương trình máy tính cho Linux hoặc Windows.</translation>
+    </message>
+    <message>
+        <source>Arcwise stopped</source>
+        <translation>Arcwise đã dừng</translation>
+    </message>
+    <message>
+        <source>The program stopped: %1</source>
+        <translation>Chương trình đã dừng: %1</translation>
+    </message>
+    <message>
+        <source>Arcwise has ended</source>
+        <translation>Arcwise đã kết thúc</translation>
+    </message>
+    <message>
+        <source>Start Arcwise again</source>
+        <translation>Khởi động lại Arcwise</translation>
+    </message>
+</context>
+<context>
     <name>field1::frmField</name>
     <message>
         <source>Start/Plot</source>

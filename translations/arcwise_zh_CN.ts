@@ -55,6 +55,57 @@ Without options it opens its windows on the desktop.</source>
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Arcwise</source>
+        <translation>Arcwise</translation>
+    </message>
+    <message>
+        <source>F10 takes the keyboard to the menu bar; where the browser keeps F10 for itself, press Alt+M. Browser zoom (Ctrl+Plus) makes the laboratory larger.</source>
+        <translation>F10 将键盘转到菜单栏；在浏览器自己占用 F10 的地方，请按 Alt+M。浏览器缩放（Ctrl+加号）可以放大实验室。</translation>
+    </message>
+    <message>
+        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
+        <translation>屏幕阅读器无法在网页浏览器中读取 Arcwise。适用于 Linux 和 Windows 的桌面程序完全支持屏幕阅读器。</translation>
+    </message>
+    <message>
+        <source>Loading Arcwise…</source>
+        <translation>正在加载 Arcwise…</translation>
+    </message>
+    <message>
+        <source>Loaded: %1 %</source>
+        <translation>已加载：%1%</translation>
+    </message>
+    <message>
+        <source>Starting Arcwise…</source>
+        <translation>正在启动 Arcwise…</translation>
+    </message>
+    <message>
+        <source>This browser cannot run Arcwise</source>
+        <translation>此浏览器无法运行 Arcwise</translation>
+    </message>
+    <message>
+        <source>Arcwise in the browser needs WebAssembly and WebGL. Please use a recent Chrome, Edge, Firefox or Safari with hardware acceleration allowed, or install the desktop program for Linux or Windows.</source>
+        <translation>浏览器中的 Arcwise 需要 WebAssembly 和 WebGL。请使用允许硬件加速的新版 Chrome、Edge、Firefox 或 Safari，或安装适用于 Linux 或 Windows 的桌面程序。</translation>
+    </message>
+    <message>
+        <source>Arcwise stopped</source>
+        <translation>Arcwise 已停止</translation>
+    </message>
+    <message>
+        <source>The program stopped: %1</source>
+        <translation>程序已停止：%1</translation>
+    </message>
+    <message>
+        <source>Arcwise has ended</source>
+        <translation>Arcwise 已结束</translation>
+    </message>
+    <message>
+        <source>Start Arcwise again</source>
+        <translation>重新启动 Arcwise</translation>
+    </message>
+</context>
+<context>
     <name>field1::frmField</name>
     <message>
         <source>Start/Plot</source>

@@ -55,6 +55,57 @@ Without options it opens its windows on the desktop.</source>
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Arcwise</source>
+        <translation>Arcwise</translation>
+    </message>
+    <message>
+        <source>F10 takes the keyboard to the menu bar; where the browser keeps F10 for itself, press Alt+M. Browser zoom (Ctrl+Plus) makes the laboratory larger.</source>
+        <translation>F10 會將鍵盤移到選單列；在瀏覽器自行保留 F10 的地方，請按 Alt+M。瀏覽器縮放（Ctrl+加號）可以放大實驗室。</translation>
+    </message>
+    <message>
+        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
+        <translation>螢幕閱讀器無法在網頁瀏覽器中讀取 Arcwise。適用於 Linux 和 Windows 的桌面程式完全支援螢幕閱讀器。</translation>
+    </message>
+    <message>
+        <source>Loading Arcwise…</source>
+        <translation>正在載入 Arcwise…</translation>
+    </message>
+    <message>
+        <source>Loaded: %1 %</source>
+        <translation>已載入：%1%</translation>
+    </message>
+    <message>
+        <source>Starting Arcwise…</source>
+        <translation>正在啟動 Arcwise…</translation>
+    </message>
+    <message>
+        <source>This browser cannot run Arcwise</source>
+        <translation>此瀏覽器無法執行 Arcwise</translation>
+    </message>
+    <message>
+        <source>Arcwise in the browser needs WebAssembly and WebGL. Please use a recent Chrome, Edge, Firefox or Safari with hardware acceleration allowed, or install the desktop program for Linux or Windows.</source>
+        <translation>瀏覽器中的 Arcwise 需要 WebAssembly 和 WebGL。請使用允許硬體加速的新版 Chrome、Edge、Firefox 或 Safari，或安裝適用於 Linux 或 Windows 的桌面程式。</translation>
+    </message>
+    <message>
+        <source>Arcwise stopped</source>
+        <translation>Arcwise 已停止</translation>
+    </message>
+    <message>
+        <source>The program stopped: %1</source>
+        <translation>程式已停止：%1</translation>
+    </message>
+    <message>
+        <source>Arcwise has ended</source>
+        <translation>Arcwise 已結束</translation>
+    </message>
+    <message>
+        <source>Start Arcwise again</source>
+        <translation>重新啟動 Arcwise</translation>
+    </message>
+</context>
+<context>
     <name>field1::frmField</name>
     <message>
         <source>Start/Plot</source>

@@ -2,7 +2,8 @@
 // would give it from its environment: the language, from ?lang= in the address or else the
 // browser's languages; the design's faces and the faces of that language's script only (the table
 // in arcwise-site.js); Qt's own translation of that language. It shows the loading progress, a note
-// where the browser lacks WebAssembly or WebGL, and a page with a way back when the program ends.
+// where the browser lacks WebAssembly or WebGL, and a page with a way back when the program ends, all
+// in the program's language (arcwise-texts.js).
 // No inline script and no eval, so that the page runs under a strict Content-Security-Policy.
 "use strict";
 
@@ -18,19 +19,6 @@
 
   for (const button of document.querySelectorAll("button.again"))
     button.addEventListener("click", () => location.reload());
-
-  function webGLAvailable() {
-    try {
-      const probe = document.createElement("canvas");
-      return !!(probe.getContext("webgl2") || probe.getContext("webgl"));
-    } catch (e) {
-      return false;
-    }
-  }
-  if (typeof WebAssembly !== "object" || !webGLAvailable()) {
-    show("unsupported");
-    return;
-  }
 
   // The browser's "pt-BR" is the program's "pt_BR"; the program picks from the list as on a desktop
   // (LANGUAGE), English where English comes first or it speaks none of them.
@@ -73,6 +61,32 @@
   const language = spokenLanguage();
   document.documentElement.lang = language.replace(/_/g, "-");
 
+  // The page's own texts in that language (arcwise-texts.js, arcwise-translations.js), from right to
+  // left where it is written so.
+  const translated = arcwisePageTranslations[language] || {};
+  function text(key, value) {
+    const english = arcwisePageTexts[key];
+    const shown = translated[english] || english;
+    return value === undefined ? shown : shown.replace("%1", value);
+  }
+  document.documentElement.dir = ["ar", "fa", "he", "ur"].includes(language.split("_")[0]) ? "rtl" : "ltr";
+  document.title = text("title");
+  for (const element of document.querySelectorAll("[data-text]"))
+    element.textContent = text(element.dataset.text);
+
+  function webGLAvailable() {
+    try {
+      const probe = document.createElement("canvas");
+      return !!(probe.getContext("webgl2") || probe.getContext("webgl"));
+    } catch (e) {
+      return false;
+    }
+  }
+  if (typeof WebAssembly !== "object" || !webGLAvailable()) {
+    show("unsupported");
+    return;
+  }
+
   const fontFiles = [...new Set(arcwiseSite.fonts.filter(([l]) => l === "*" || l === language).map(([, f]) => f))];
   const qtFiles = arcwiseSite.qtTranslations.includes(language) ? ["translations/qtbase_" + language + ".qm"] : [];
 
@@ -86,8 +100,12 @@
       total += size;
       done += Math.min(loaded.get(file) || 0, size);
     }
-    if (total > 0)
+    if (total > 0) {
       progress.value = done / total;
+      const amount = text("progress", Math.round(100 * done / total));
+      progress.setAttribute("aria-valuetext", amount);
+      $("loading-amount").textContent = amount;
+    }
   }
 
   async function fetchBytes(file, guess) {
@@ -154,12 +172,110 @@
     }
   }, true);
 
+  // Qt asks at start whether the program may read and write the clipboard, and reads no answer. A
+  // browser that knows no such permission (WebKit) rejects the question, which then stands in the
+  // console as a rejection nobody handled: it is marked handled here, and the caller still gets it.
+  if (navigator.permissions && typeof navigator.permissions.query === "function") {
+    const query = navigator.permissions.query.bind(navigator.permissions);
+    navigator.permissions.query = function (descriptor) {
+      const answer = query(descriptor);
+      answer.catch(() => {});
+      return answer;
+    };
+  }
+
+  // The service worker (arcwise-sw.js) keeps the site for visits without the network. A page it
+  // served asks first whether the site has a new build: if so, the new worker takes over while the
+  // page has fetched nothing of the program, and the page loads again from the new build. Without
+  // the network, or with no answer within a few seconds, the kept build runs.
+  const worker = navigator.serviceWorker;
+  function settled(next) {
+    return new Promise((resolve) => {
+      const look = () => {
+        if (next.state !== "installing")
+          resolve(next.state);
+      };
+      next.addEventListener("statechange", look);
+      look();
+    });
+  }
+  async function siteRenewed() {
+    if (!worker || !worker.controller)
+      return false;
+    const registration = await worker.getRegistration();
+    if (!registration)
+      return false;
+    await Promise.race([registration.update().catch(() => {}), new Promise((resolve) => setTimeout(resolve, 3000))]);
+    const next = registration.installing || registration.waiting;
+    if (!next || await settled(next) !== "installed")
+      return false;
+    const changed = new Promise((resolve) => worker.addEventListener("controllerchange", resolve, { once: true }));
+    next.postMessage("take-over");
+    await changed;
+    location.reload();
+    return true;
+  }
+  // Registered once the program has been fetched, so that the worker's own fetches of the same
+  // files find them fresh in the browser's cache; it is then asked to keep the language's files too.
+  function keepSite(files) {
+    if (!worker)
+      return;
+    worker.register("arcwise-sw.js")
+      .then(() => worker.ready)
+      .then((registration) => registration.active.postMessage({ keep: files }))
+      .catch((error) => console.warn("The site is not kept for visits without the network: " + error));
+  }
+
+  // A touch device's keyboard, by the tap rather than by what the browser says it is: after a tap
+  // (pointerType "touch") that leaves the program's focus in a text box (platform/TouchKeyboardWeb.cpp),
+  // a text field of the page's own takes the focus, which brings up the on-screen keyboard. The
+  // keys typed there go to the canvas as the program expects them: text as it comes, one character
+  // a key; Backspace, Return and the other named keys as they are pressed. Any other tap, a mouse
+  // click or the program's end gives the focus back to the canvas.
+  const typing = $("typing");
+  function sendKey(key, code) {
+    for (const type of ["keydown", "keyup"])
+      canvas.dispatchEvent(new KeyboardEvent(type, { key, code, bubbles: true, cancelable: true }));
+  }
+  document.addEventListener("pointerup", (event) => {
+    const module = window.arcwiseModule;
+    if (!module || event.target !== canvas)
+      return;
+    if (event.pointerType === "touch" && module.arcwiseTextFocused()) {
+      if (document.activeElement !== typing)
+        typing.focus({ preventScroll: true });
+    } else if (document.activeElement === typing) {
+      canvas.focus({ preventScroll: true });
+    }
+  });
+  typing.addEventListener("keydown", (event) => {
+    // An on-screen keyboard's text comes as input below, without a key of its own.
+    if (event.isComposing || event.key === "Unidentified" || event.key === "Process")
+      return;
+    event.preventDefault();
+    if (event.key.length === 1 && !event.ctrlKey && !event.altKey && !event.metaKey)
+      sendKey(event.key, event.code);
+    else
+      canvas.dispatchEvent(new KeyboardEvent("keydown", event));
+  });
+  typing.addEventListener("keyup", (event) => {
+    if (!event.isComposing && event.key.length > 1 && event.key !== "Unidentified" && event.key !== "Process")
+      canvas.dispatchEvent(new KeyboardEvent("keyup", event));
+  });
+  typing.addEventListener("input", () => {
+    for (const character of typing.value)
+      sendKey(character, "");
+    typing.value = "";
+  });
+
   async function start() {
+    if (await siteRenewed().catch(() => false))
+      return;
     const program = fetchBytes("arcwise.wasm", 13000000).then((bytes) => WebAssembly.compile(bytes));
     const extras = Promise.all([...fontFiles, ...qtFiles].map((file) => fetchBytes(file, 400000).then((bytes) => [file, bytes])));
     await loadScript("arcwise.js");
     const [wasmModule, files] = await Promise.all([program, extras]);
-    $("loading-text").textContent = "Starting Arcwise\u2026";
+    $("loading-text").textContent = text("starting");
 
     const folder = "/arcwise";
     const module = await createQtAppInstance({
@@ -185,7 +301,7 @@
       }],
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),
-      onAbort: (text) => fail("The program stopped: " + text),
+      onAbort: (what) => fail(text("failed", what)),
       quit: (code, exception) => {
         if (exception && exception.name !== "ExitStatus")
           fail(String(exception));
@@ -194,6 +310,7 @@
     window.arcwiseModule = module;
     show(null);
     canvas.focus();
+    keepSite([...fontFiles, ...qtFiles]);
   }
 
   start().catch((error) => fail(String(error && error.message || error)));

@@ -1,7 +1,11 @@
-"""Debian's Chromium, headless with software WebGL, driven through chromium-driver, for the web tests:
-the site served by scripts/serve-web on a free port of 127.0.0.1, both started here and ended here by
-their process ids."""
+"""The browsers of the web tests, each with a fresh profile: Debian's Chromium, headless with software
+WebGL, driven through chromium-driver (Browser); Firefox ESR, headless, driven through its own
+WebDriver BiDi with no driver between (Firefox); WebKitGTK's MiniBrowser on an Xvfb, driven through
+webkit2gtk-driver (WebKit). The site is served by scripts/serve-web on a free port of 127.0.0.1.
+Every process is started here and ended here by its process id."""
 
+import base64
+import itertools
 import json
 import os
 import re
@@ -48,52 +52,20 @@ class Server:
             self.process.wait()
 
 
-class Browser:
-    """Chromium with a fresh profile; its console is read through the driver's log."""
+class Page:
+    """What every browser of the tests does with the page: script(BODY) runs a function body in it and
+    hands back what it returns; save_png(PATH) takes a screenshot."""
 
-    def __init__(self, work, width=1280, height=1024, language="en-US"):
+    def __init__(self, work):
         self.work = work
         self.shots = 0
         os.makedirs(work, exist_ok=True)
-        self.profile = tempfile.mkdtemp(prefix="chromium-", dir=work)
-        options = webdriver.ChromeOptions()
-        options.binary_location = os.environ.get("ARCWISE_CHROMIUM", "/usr/bin/chromium")
-        for argument in ("--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-                         "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                         "--disable-quic", "--no-first-run", "--disable-default-apps",
-                         "--window-size=%d,%d" % (width, height), "--user-data-dir=" + self.profile,
-                         "--lang=" + language, "--force-device-scale-factor=1"):
-            options.add_argument(argument)
-        # Chromium will not start as root without it; the users the tests run as otherwise need none.
-        if hasattr(os, "geteuid") and os.geteuid() == 0:
-            options.add_argument("--no-sandbox")
-        options.add_experimental_option("prefs", {"intl.accept_languages": language})
-        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-        service = Service(os.environ.get("ARCWISE_CHROMEDRIVER", "/usr/bin/chromedriver"),
-                          log_output=os.path.join(work, "chromedriver.log")) \
-            if "log_output" in Service.__init__.__code__.co_varnames else \
-            Service(os.environ.get("ARCWISE_CHROMEDRIVER", "/usr/bin/chromedriver"))
-        self.driver = webdriver.Chrome(service=service, options=options)
-        self.driver.set_page_load_timeout(60)
-        self.driver.set_script_timeout(60)
-        self.console = []
-
-    def open(self, address):
-        self.driver.get(address)
-
-    def read_console(self):
-        for entry in self.driver.get_log("browser"):
-            self.console.append(entry)
-        return self.console
-
-    def console_errors(self):
-        return [e for e in self.read_console() if e["level"] == "SEVERE"]
 
     def running(self, timeout=120):
         """Waits until the program has started in the page."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
-            state = self.driver.execute_script(
+            state = self.script(
                 "return [!!window.arcwiseModule, document.getElementById('failed').hidden,"
                 " document.getElementById('failed-text').textContent]")
             if state[0]:
@@ -104,32 +76,12 @@ class Browser:
         raise Failure("the program did not start within %d s" % timeout)
 
     def widgets(self):
-        return json.loads(self.driver.execute_script("return window.arcwiseModule.arcwiseWidgets()"))
-
-    def keys(self, *names):
-        chain = ActionChains(self.driver)
-        for name in names:
-            chain.send_keys(name)
-        chain.perform()
-        time.sleep(0.15)
-
-    def chord(self, modifier, key):
-        ActionChains(self.driver).key_down(modifier).send_keys(key).key_up(modifier).perform()
-        time.sleep(0.15)
-
-    def click_widget(self, widget):
-        # The hook's places are the page's already.
-        builder = ActionBuilder(self.driver)
-        builder.pointer_action.move_to_location(int(widget["x"] + widget["width"] / 2),
-                                                int(widget["y"] + widget["height"] / 2))
-        builder.pointer_action.click()
-        builder.perform()
-        time.sleep(0.15)
+        return json.loads(self.script("return window.arcwiseModule.arcwiseWidgets()"))
 
     def shot(self):
         self.shots += 1
         png = os.path.join(self.work, "shot-%03d.png" % self.shots)
-        self.driver.save_screenshot(png)
+        self.save_png(png)
         ppm = png[:-4] + ".ppm"
         subprocess.run(["convert", png, "-depth", "8", "ppm:" + ppm], check=True, timeout=60)
         return Screen(ppm), png
@@ -154,11 +106,258 @@ class Browser:
                 raise Failure("%s did not show within %d s: %s" % (what, timeout, json.dumps(widgets)[:3000]))
             time.sleep(0.3)
 
+
+class SeleniumPage(Page):
+    """A browser behind a classic WebDriver, reached through Selenium."""
+
+    def open(self, address):
+        self.driver.get(address)
+
+    def script(self, body):
+        return self.driver.execute_script(body)
+
+    def save_png(self, path):
+        self.driver.save_screenshot(path)
+
+    def keys(self, *names):
+        chain = ActionChains(self.driver)
+        for name in names:
+            chain.send_keys(name)
+        chain.perform()
+        time.sleep(0.15)
+
+    def chord(self, modifier, key):
+        ActionChains(self.driver).key_down(modifier).send_keys(key).key_up(modifier).perform()
+        time.sleep(0.15)
+
+    def click_widget(self, widget):
+        # The hook's places are the page's already.
+        builder = ActionBuilder(self.driver)
+        builder.pointer_action.move_to_location(int(widget["x"] + widget["width"] / 2),
+                                                int(widget["y"] + widget["height"] / 2))
+        builder.pointer_action.click()
+        builder.perform()
+        time.sleep(0.15)
+
     def stop(self):
         try:
             self.driver.quit()
         except Exception:
             pass
+
+
+class Browser(SeleniumPage):
+    """Chromium with a fresh profile; its console is read through the driver's log."""
+
+    def __init__(self, work, width=1280, height=1024, language="en-US"):
+        super().__init__(work)
+        self.profile = tempfile.mkdtemp(prefix="chromium-", dir=work)
+        options = webdriver.ChromeOptions()
+        options.binary_location = os.environ.get("ARCWISE_CHROMIUM", "/usr/bin/chromium")
+        for argument in ("--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+                         "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                         "--disable-quic", "--no-first-run", "--disable-default-apps",
+                         "--window-size=%d,%d" % (width, height), "--user-data-dir=" + self.profile,
+                         "--lang=" + language, "--force-device-scale-factor=1"):
+            options.add_argument(argument)
+        # Chromium will not start as root without it; the users the tests run as otherwise need none.
+        if hasattr(os, "geteuid") and os.geteuid() == 0:
+            options.add_argument("--no-sandbox")
+        options.add_experimental_option("prefs", {"intl.accept_languages": language})
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        service = Service(os.environ.get("ARCWISE_CHROMEDRIVER", "/usr/bin/chromedriver"),
+                          log_output=os.path.join(work, "chromedriver.log")) \
+            if "log_output" in Service.__init__.__code__.co_varnames else \
+            Service(os.environ.get("ARCWISE_CHROMEDRIVER", "/usr/bin/chromedriver"))
+        self.driver = webdriver.Chrome(service=service, options=options)
+        self.driver.set_page_load_timeout(60)
+        self.driver.set_script_timeout(60)
+        self.console = []
+
+    def read_console(self):
+        for entry in self.driver.get_log("browser"):
+            self.console.append(entry)
+        return self.console
+
+    def console_errors(self):
+        return [e for e in self.read_console() if e["level"] == "SEVERE"]
+
+
+class WebKit(SeleniumPage):
+    """WebKitGTK's MiniBrowser on the X display given, through webkit2gtk-driver. Neither the driver nor
+    a browser it runs gives the console: the page's errors are taken in the page, from the moment it
+    has loaded (before the program has come, which takes longer), as console.error calls, uncaught
+    errors and promise rejections that nothing handles."""
+
+    MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
+
+    def __init__(self, work, display, width=1280, height=1024):
+        super().__init__(work)
+        from selenium.webdriver.webkitgtk.options import Options
+        from selenium.webdriver.webkitgtk.service import Service as WebKitService
+        options = Options()
+        options.binary_location = os.environ.get("ARCWISE_MINIBROWSER", self.MINIBROWSER)
+        for argument in ("--automation", "--enable-webgl=true",
+                         "--geometry=%dx%d" % (width, height)):
+            options.add_argument(argument)
+        self.log = os.path.join(work, "webkitdriver.log")
+        environment = dict(os.environ, DISPLAY=display, GDK_BACKEND="x11", GDK_SCALE="1", GDK_DPI_SCALE="1",
+                           LIBGL_ALWAYS_SOFTWARE="1", WEBKIT_DISABLE_COMPOSITING_MODE="0")
+        saved = dict(os.environ)
+        os.environ.update(environment)
+        try:
+            driver = os.environ.get("ARCWISE_WEBKITDRIVER", "/usr/bin/WebKitWebDriver")
+            if "service" in webdriver.WebKitGTK.__init__.__code__.co_varnames:
+                self.driver = webdriver.WebKitGTK(options=options, service=WebKitService(driver, log_output=self.log))
+            else:
+                self.driver = webdriver.WebKitGTK(executable_path=driver, options=options, service_log_path=self.log)
+        finally:
+            os.environ.clear()
+            os.environ.update(saved)
+        self.driver.set_page_load_timeout(60)
+        self.driver.set_script_timeout(60)
+        self.driver.set_window_rect(0, 0, width, height)
+
+    LISTEN = """
+        if (!window.arcwiseTestConsole) {
+          const kept = window.arcwiseTestConsole = [];
+          const error = console.error;
+          console.error = function (...args) { kept.push("console.error: " + args.join(" ")); error.apply(console, args); };
+          addEventListener("error", (e) => kept.push("error: " + e.message));
+          addEventListener("unhandledrejection", (e) => kept.push("Unhandled Promise Rejection: " + e.reason));
+        }
+        return 0;"""
+
+    def open(self, address):
+        self.driver.get(address)
+        self.script(self.LISTEN)
+
+    def read_console(self):
+        return self.script("return window.arcwiseTestConsole || []")
+
+    def console_errors(self):
+        return self.read_console()
+
+
+class Firefox(Page):
+    """Firefox ESR with a fresh profile on the X display given (headless Firefox has no WebGL here),
+    driven through the WebDriver BiDi it serves itself on a free port: commands and their answers as
+    JSON over a WebSocket, the console as log events."""
+
+    def __init__(self, work, display, width=1280, height=1024, language="en-US"):
+        super().__init__(work)
+        import websocket
+        self.profile = tempfile.mkdtemp(prefix="firefox-", dir=work)
+        prefs = {"browser.shell.checkDefaultBrowser": False, "browser.startup.homepage_override.mstone": "ignore",
+                 "datareporting.policy.dataSubmissionEnabled": False, "app.update.disabledForTesting": True,
+                 "browser.aboutwelcome.enabled": False, "toolkit.telemetry.reportingpolicy.firstRun": False,
+                 "intl.accept_languages": language, "layout.css.devPixelsPerPx": "1.0",
+                 "webgl.force-enabled": True, "remote.prefs.recommended": True}
+        with open(os.path.join(self.profile, "user.js"), "w") as f:
+            for name, value in prefs.items():
+                f.write("user_pref(%s, %s);\n" % (json.dumps(name), json.dumps(value)))
+        self.log = open(os.path.join(work, "firefox.log"), "w+")
+        self.process = subprocess.Popen(
+            [os.environ.get("ARCWISE_FIREFOX", "/usr/bin/firefox-esr"), "--no-remote",
+             "--profile", self.profile, "--remote-debugging-port=0", "--width=%d" % width, "--height=%d" % height,
+             "about:blank"], stdout=self.log, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
+            env=dict({k: v for k, v in os.environ.items() if k != "MOZ_HEADLESS"}, DISPLAY=display, LIBGL_ALWAYS_SOFTWARE="1"))
+        address = None
+        deadline = time.monotonic() + 60
+        while address is None:
+            self.log.seek(0)
+            match = re.search(r"WebDriver BiDi listening on (ws://[\d.:]+)", self.log.read())
+            if match:
+                address = match.group(1)
+            elif self.process.poll() is not None or time.monotonic() > deadline:
+                self.stop()
+                raise Failure("Firefox served no WebDriver BiDi (see %s)" % self.log.name)
+            else:
+                time.sleep(0.2)
+        self.ids = itertools.count(1)
+        self.console = []
+        self.socket = websocket.create_connection(address + "/session", timeout=120, suppress_origin=True)
+        self.command("session.new", capabilities={"alwaysMatch": {"acceptInsecureCerts": False}})
+        self.command("session.subscribe", events=["log.entryAdded"])
+        self.context = self.command("browsingContext.getTree")["contexts"][0]["context"]
+        self.command("browsingContext.setViewport", context=self.context,
+                     viewport={"width": width, "height": height})
+
+    def command(self, method, **params):
+        number = next(self.ids)
+        self.socket.send(json.dumps({"id": number, "method": method, "params": params}))
+        while True:
+            message = json.loads(self.socket.recv())
+            if message.get("type") == "event" or "method" in message:
+                if message.get("method") == "log.entryAdded":
+                    self.console.append(message["params"])
+                continue
+            if message.get("id") != number:
+                continue
+            if message.get("type") == "error" or "error" in message:
+                raise Failure("Firefox: %s: %s %s" % (method, message.get("error"), message.get("message")))
+            return message["result"]
+
+    def open(self, address):
+        self.command("browsingContext.navigate", context=self.context, url=address, wait="complete")
+
+    def script(self, body):
+        result = self.command("script.evaluate", target={"context": self.context}, awaitPromise=True,
+                              expression="JSON.stringify((function () { %s })()) || 'null'" % body)
+        if result.get("type") == "exception":
+            raise Failure("Firefox: the script failed: %s" % result["exceptionDetails"].get("text"))
+        return json.loads(result["result"]["value"])
+
+    def save_png(self, path):
+        data = self.command("browsingContext.captureScreenshot", context=self.context)["data"]
+        with open(path, "wb") as f:
+            f.write(base64.b64decode(data))
+
+    def keys(self, *names):
+        # A key at a time, as a person types, each pressed and let go.
+        for name in names:
+            for key in ([name] if len(name) == 1 else list(name)):
+                self.command("input.performActions", context=self.context, actions=[
+                    {"type": "key", "id": "keyboard", "actions": [{"type": "keyDown", "value": key},
+                                                                  {"type": "keyUp", "value": key}]}])
+                time.sleep(0.15)
+
+    def chord(self, modifier, key):
+        self.command("input.performActions", context=self.context, actions=[
+            {"type": "key", "id": "keyboard", "actions": [
+                {"type": "keyDown", "value": modifier}, {"type": "keyDown", "value": key},
+                {"type": "keyUp", "value": key}, {"type": "keyUp", "value": modifier}]}])
+        time.sleep(0.15)
+
+    def click_widget(self, widget):
+        self.command("input.performActions", context=self.context, actions=[
+            {"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"}, "actions": [
+                {"type": "pointerMove", "x": int(widget["x"] + widget["width"] / 2),
+                 "y": int(widget["y"] + widget["height"] / 2), "origin": "viewport"},
+                {"type": "pointerDown", "button": 0}, {"type": "pointerUp", "button": 0}]}])
+        time.sleep(0.15)
+
+    def read_console(self):
+        # Events that came while no command was waiting are read with the next command.
+        self.script("return 0")
+        return self.console
+
+    def console_errors(self):
+        return [e for e in self.read_console() if e.get("level") == "error"]
+
+    def stop(self):
+        try:
+            self.socket.close()
+        except Exception:
+            pass
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=15)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        self.log.close()
 
 
 def by_name(widgets, name):

@@ -251,7 +251,9 @@ def browser_language_zoom_and_link(server, work):
         browser.stop()
 
 
-def main():
+def prepare(step):
+    """The arguments SITE-DIR LINUX-ARCWISE WORK-DIR [SHOTS-DIR], the work folder made anew, and the
+    Linux program's dots: (site, work, shots, dots)."""
     site = os.path.abspath(sys.argv[1])
     work = os.path.abspath(sys.argv[3])
     shots = os.path.abspath(sys.argv[4]) if len(sys.argv) > 4 else ""
@@ -260,6 +262,11 @@ def main():
     started = time.monotonic()
     expected = linux_reference(work)
     step("Linux program: Field 1 plotted", started)
+    return site, work, shots, expected
+
+
+def main():
+    site, work, shots, expected = prepare(step)
     with open(os.path.join(work, "server.log"), "w") as log:
         server = Server(site, log)
         try:

@@ -1,0 +1,28 @@
+# Writes the site's service worker, SITE/arcwise-sw.js, from TEMPLATE once the site is complete:
+# the build named by a digest of the site's files, the files every visit needs (ALWAYS, a list
+# relative to SITE) and every other file of the site, kept when a page first fetches it.
+# cmake -DSITE=... -DTEMPLATE=... -DALWAYS=... -P ServiceWorker.cmake
+cmake_minimum_required(VERSION 3.25)
+string(REPLACE "|" ";" ALWAYS "${ALWAYS}")
+file(GLOB_RECURSE files RELATIVE "${SITE}" "${SITE}/*")
+list(FILTER files EXCLUDE REGEX "^arcwise-sw\\.js$|\\.(br|gz)$")
+list(SORT files)
+set(digests "")
+set(on_use "")
+foreach(file IN LISTS files)
+  file(SHA256 "${SITE}/${file}" digest)
+  string(APPEND digests "${digest} ${file}\n")
+  if(NOT file IN_LIST ALWAYS)
+    string(APPEND on_use "  \"${file}\",\n")
+  endif()
+endforeach()
+string(SHA256 build "${digests}")
+string(SUBSTRING "${build}" 0 16 build)
+set(always "")
+foreach(file IN LISTS ALWAYS)
+  if(NOT file IN_LIST files)
+    message(FATAL_ERROR "The service worker's ${file} is not in the site ${SITE}")
+  endif()
+  string(APPEND always "  \"${file}\",\n")
+endforeach()
+configure_file("${TEMPLATE}" "${SITE}/arcwise-sw.js" @ONLY)
