@@ -20,11 +20,9 @@
 #include "AccessibilityWeb.h"
 
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QApplication>
 #include <QGuiApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QScreen>
 #include <QTimer>
 #include <QTranslator>
@@ -33,6 +31,10 @@
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+
+#include <cstdio>
+#include <string>
+#include <unordered_map>
 
 #include <emscripten.h>
 #include <emscripten/bind.h>
@@ -50,30 +52,31 @@ EM_JS(int, arcwise_mirror_start, (), {
   if (!canvas || !canvas.parentNode)
     return 0;
   const doc = canvas.ownerDocument;
-  const unseen = (el) => {
-    const s = el.style;
-    s.position = "absolute"; s.boxSizing = "border-box"; s.margin = "0"; s.padding = "0"; s.border = "0";
-    s.overflow = "hidden"; s.color = "transparent"; s.background = "transparent"; s.outline = "none";
-    s.caretColor = "transparent"; s.font = "1px sans-serif"; s.pointerEvents = "none";
-  };
+  // One sheet of the mirror's own, made in the page's script (no inline style): its elements are
+  // laid out where their controls are, and show nothing.
+  const sheet = new CSSStyleSheet();
+  sheet.replaceSync(
+    "#arcwise-mirror, #arcwise-mirror * { position: absolute; box-sizing: border-box; margin: 0; padding: 0;" +
+    " border: 0; overflow: hidden; color: transparent; background: transparent; outline: none;" +
+    " caret-color: transparent; font: 1px sans-serif; pointer-events: none; }" +
+    "#arcwise-mirror { left: 0; top: 0; width: 100%; height: 100%; opacity: 0; contain: strict; }" +
+    "#arcwise-announcements { position: absolute; width: 1px; height: 1px; overflow: hidden;" +
+    " clip-path: inset(50%); white-space: nowrap; color: transparent; pointer-events: none; }");
+  doc.adoptedStyleSheets = [...doc.adoptedStyleSheets, sheet];
   const root = doc.createElement("div");
   root.id = "arcwise-mirror";
-  unseen(root);
   canvas.parentNode.insertBefore(root, canvas.nextSibling);
   const live = doc.createElement("div");
   live.id = "arcwise-announcements";
   live.setAttribute("role", "status");
   live.setAttribute("aria-live", "polite");
   live.setAttribute("aria-atomic", "true");
-  unseen(live);
-  live.style.width = "1px"; live.style.height = "1px"; live.style.clipPath = "inset(50%)"; live.style.whiteSpace = "nowrap";
   doc.body.appendChild(live);
   canvas.setAttribute("role", "application");
   canvas.setAttribute("aria-owns", root.id);
-  const mirror = { module: Module, canvas, root, live, doc, unseen, elements: new Map() };
+  const mirror = { module: Module, canvas, root, live, doc, elements: new Map() };
   canvas.arcAttrs = {};
   root.arcAttrs = {};
-  root.arcStyle = {};
   const mirrored = (event) => {
     for (let el = event.target; el && el !== root; el = el.parentNode)
       if (el.arcId)
@@ -102,16 +105,19 @@ EM_JS(int, arcwise_mirror_start, (), {
   return 1;
 });
 
-// The mirror brought in step with `json`: {lang, dir, x, y, focus, nodes: [[id, parent, role, name,
+// The mirror brought in step with `json` (the program took `walked` milliseconds to write it): {lang, dir, x, y, focus, nodes: [[id, parent, role, name,
 // value, flags, x, y, width, height, minimum, maximum, description], ...]}, parents before their
-// children, in order. Only what differs is written; elements of objects no longer there go.
-EM_JS(void, arcwise_mirror_sync, (const char* json), {
+// children, in order; a node that has not changed since the last time comes as [id, parent] only.
+// Only what differs is written; elements of objects no longer there go.
+EM_JS(void, arcwise_mirror_sync, (const char* json, double walked), {
   const m = globalThis.arcwiseMirror;
   if (!m)
     return;
+  const started = performance.now();
   const state = JSON.parse(UTF8ToString(json));
   const attr = (el, name, value) => {
-    if (el.arcAttrs[name] === value)
+    const old = name in el.arcAttrs ? el.arcAttrs[name] : null;
+    if (old === value)
       return;
     el.arcAttrs[name] = value;
     if (value === null)
@@ -119,77 +125,82 @@ EM_JS(void, arcwise_mirror_sync, (const char* json), {
     else
       el.setAttribute(name, value);
   };
-  const style = (el, name, value) => {
-    if (el.arcStyle[name] !== value) {
-      el.arcStyle[name] = value;
-      el.style[name] = value;
-    }
-  };
   const root = m.root, canvas = m.canvas;
   attr(root, "lang", state.lang);
   attr(root, "dir", state.dir);
   attr(canvas, "lang", state.lang);
   attr(canvas, "dir", state.dir);
-  style(root, "left", canvas.offsetLeft + "px");
-  style(root, "top", canvas.offsetTop + "px");
-  style(root, "width", canvas.clientWidth + "px");
-  style(root, "height", canvas.clientHeight + "px");
+  root.arcX = state.x;
+  root.arcY = state.y;
   const seen = new Set();
-  const origins = new Map([[0, [state.x, state.y]]]);
+  const moved = new Set();
   const last = new Map();
   const valued = new Set(["scrollbar", "slider", "spinbutton", "progressbar"]);
-  for (const [id, parent, given, name, value, flags, x, y, w, h, min, max, description] of state.nodes) {
-    const tag = given === "textbox" ? "input" : "div";
-    let el = m.elements.get(id);
-    if (el && el.localName !== tag) {
-      el.remove();
-      el = undefined;
-    }
-    if (!el) {
-      el = m.doc.createElement(tag);
-      el.id = "arcwise-a11y-" + id;
-      el.arcId = id;
-      el.arcAttrs = {};
-      el.arcStyle = {};
-      el.tabIndex = -1;
-      m.unseen(el);
-      if (tag === "input")
-        el.type = "text";
-      m.elements.set(id, el);
-    }
-    seen.add(id);
+  for (const node of state.nodes) {
+    const [id, parent] = node;
     const container = (parent && m.elements.get(parent)) || root;
-    const origin = origins.get(parent) || origins.get(0);
-    origins.set(id, [x, y]);
-    style(el, "left", (x - origin[0]) + "px");
-    style(el, "top", (y - origin[1]) + "px");
-    style(el, "width", w + "px");
-    style(el, "height", h + "px");
-    let role = given;
-    if (role === "menuitem" && (flags & 4))
-      role = "menuitemcheckbox";
-    attr(el, "role", role && tag !== "input" && role !== "text" ? role : null);
-    if (role === "text") {
-      if (el.textContent !== name)
-        el.textContent = name;
-      attr(el, "aria-label", null);
-    } else {
-      attr(el, "aria-label", name || null);
+    let el = m.elements.get(id);
+    if (node.length > 2) {
+      const [, , given, name, value, flags, x, y, w, h, min, max, description] = node;
+      const tag = given === "textbox" ? "input" : "div";
+      if (el && el.localName !== tag) {
+        el.remove();
+        el = undefined;
+      }
+      if (!el) {
+        el = m.doc.createElement(tag);
+        el.id = "arcwise-a11y-" + id;
+        el.arcId = id;
+        el.arcAttrs = {};
+        // Focusable by a screen reader, which then hands the focus to Qt (focusin above).
+        el.tabIndex = -1;
+        if (tag === "input")
+          el.type = "text";
+        m.elements.set(id, el);
+      }
+      if (el.arcX !== x || el.arcY !== y)
+        moved.add(el);
+      el.arcX = x;
+      el.arcY = y;
+      if (el.arcW !== w || el.arcH !== h)
+        moved.add(el);
+      el.arcW = w;
+      el.arcH = h;
+      let role = given;
+      if (role === "menuitem" && (flags & 4))
+        role = "menuitemcheckbox";
+      attr(el, "role", role && tag !== "input" && role !== "text" ? role : null);
+      if (role === "text") {
+        if (el.textContent !== name)
+          el.textContent = name;
+        attr(el, "aria-label", null);
+      } else {
+        attr(el, "aria-label", name || null);
+      }
+      attr(el, "aria-description", description || null);
+      attr(el, "aria-disabled", flags & 1 ? "true" : null);
+      attr(el, "aria-checked", flags & 4 ? (flags & 8 ? "true" : "false") : null);
+      attr(el, "aria-selected", flags & 2048 ? (flags & 16 ? "true" : "false") : null);
+      attr(el, "aria-expanded", flags & 32 ? "true" : flags & 64 ? "false" : null);
+      attr(el, "aria-readonly", tag === "input" && (flags & 128) ? "true" : null);
+      attr(el, "aria-haspopup", flags & 256 ? "menu" : null);
+      if (valued.has(role)) {
+        attr(el, "aria-valuenow", value);
+        attr(el, "aria-valuemin", min);
+        attr(el, "aria-valuemax", max);
+        attr(el, "aria-orientation", role === "scrollbar" || role === "slider" ? (h > w ? "vertical" : "horizontal") : null);
+      } else if (tag === "input" && el.value !== value) {
+        el.value = value;
+      }
     }
-    attr(el, "aria-description", description || null);
-    attr(el, "aria-disabled", flags & 1 ? "true" : null);
-    attr(el, "aria-checked", flags & 4 ? (flags & 8 ? "true" : "false") : null);
-    attr(el, "aria-selected", flags & 2048 ? (flags & 16 ? "true" : "false") : null);
-    attr(el, "aria-expanded", flags & 32 ? "true" : flags & 64 ? "false" : null);
-    attr(el, "aria-readonly", tag === "input" && (flags & 128) ? "true" : null);
-    attr(el, "aria-haspopup", flags & 256 ? "menu" : null);
-    if (valued.has(role)) {
-      attr(el, "aria-valuenow", value);
-      attr(el, "aria-valuemin", min);
-      attr(el, "aria-valuemax", max);
-      attr(el, "aria-orientation", role === "scrollbar" || role === "slider" ? (h > w ? "vertical" : "horizontal") : null);
-    } else if (tag === "input" && el.value !== value) {
-      el.value = value;
+    if (!el)
+      continue;
+    seen.add(id);
+    // Placed within its parent's element, which is where its parent's control is.
+    if (moved.has(el) || moved.has(container) || el.parentNode !== container) {
+      el.style.cssText = "left:" + (el.arcX - container.arcX) + "px;top:" + (el.arcY - container.arcY) +
+                         "px;width:" + el.arcW + "px;height:" + el.arcH + "px";
+      moved.add(el);
     }
     const after = last.get(container);
     const before = after ? after.nextElementSibling : container.firstElementChild;
@@ -204,6 +215,8 @@ EM_JS(void, arcwise_mirror_sync, (const char* json), {
     }
   }
   attr(canvas, "aria-activedescendant", state.focus && seen.has(state.focus) ? "arcwise-a11y-" + state.focus : null);
+  // The time the mirror has taken, the program's walk of its tree included, for the benchmarks.
+  m.spent = (m.spent || 0) + walked + performance.now() - started;
 });
 
 // An announcement: the live region's text replaced, so that the same words twice are said twice.
@@ -242,6 +255,8 @@ struct Bridge {
     bool stale = false;
     QAccessible::Id focus = 0;
     QObject* root = nullptr;
+    // What the page shows of each object, as the last walk found it.
+    std::unordered_map<QAccessible::Id, std::string> shown;
 };
 
 Bridge& bridge() {
@@ -317,7 +332,61 @@ int flagsOf(QAccessible::State s) {
            (s.readOnly ? kReadOnly : 0) | (s.hasPopup ? kHasPopup : 0) | (s.selectable ? kSelectable : 0);
 }
 
-void walk(QAccessibleInterface* iface, QAccessible::Id parent, int depth, QJsonArray& nodes) {
+void appendJson(std::string& out, const QString& text) {
+    out += '"';
+    for (const char c : text.toUtf8()) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(c));
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+// What the page shows of one object, as the JSON array's items after its id and parent's.
+std::string describe(QAccessibleInterface* iface, QAccessible::Role role, QAccessible::State state) {
+    std::string out;
+    const QRect r = iface->rect();
+    QString value, minimum, maximum;
+    if (QAccessibleValueInterface* v = iface->valueInterface()) {
+        value = v->currentValue().toString();
+        minimum = v->minimumValue().toString();
+        maximum = v->maximumValue().toString();
+    } else {
+        value = iface->text(QAccessible::Value);
+    }
+    const QString name = iface->text(QAccessible::Name);
+    QString description = iface->text(QAccessible::Description);
+    if (description == name)
+        description.clear();
+    out += '"';
+    out += ariaRole(role, iface);
+    out += "\",";
+    appendJson(out, name);
+    out += ',';
+    appendJson(out, value);
+    out += ',' + std::to_string(flagsOf(state)) + ',' + std::to_string(r.x()) + ',' + std::to_string(r.y()) + ',' +
+           std::to_string(r.width()) + ',' + std::to_string(r.height()) + ',';
+    appendJson(out, minimum);
+    out += ',';
+    appendJson(out, maximum);
+    out += ',';
+    appendJson(out, description);
+    return out;
+}
+
+// The tree below `iface`, in order, into `nodes`: each object as [id, parent, ...what it shows], or
+// [id, parent] where it shows what it showed at the last walk (`before`). `now` collects what each
+// object shows.
+void walk(QAccessibleInterface* iface, QAccessible::Id parent, int depth, std::string& nodes,
+          const std::unordered_map<QAccessible::Id, std::string>& before,
+          std::unordered_map<QAccessible::Id, std::string>& now) {
     if (!iface || !iface->isValid() || depth > kDeepest)
         return;
     const QAccessible::State state = iface->state();
@@ -327,26 +396,20 @@ void walk(QAccessibleInterface* iface, QAccessible::Id parent, int depth, QJsonA
     QAccessible::Id id = parent;
     if (role != QAccessible::Application) {
         id = QAccessible::uniqueId(iface);
-        const QRect r = iface->rect();
-        QString value;
-        QJsonValue minimum, maximum;
-        if (QAccessibleValueInterface* v = iface->valueInterface()) {
-            value = v->currentValue().toString();
-            minimum = v->minimumValue().toString();
-            maximum = v->maximumValue().toString();
-        } else {
-            value = iface->text(QAccessible::Value);
+        std::string shown = describe(iface, role, state);
+        if (nodes.size() > 1)
+            nodes += ',';
+        nodes += '[' + std::to_string(id) + ',' + std::to_string(parent);
+        const auto old = before.find(id);
+        if (old == before.end() || old->second != shown) {
+            nodes += ',';
+            nodes += shown;
         }
-        QString description = iface->text(QAccessible::Description);
-        const QString name = iface->text(QAccessible::Name);
-        if (description == name)
-            description.clear();
-        nodes.append(QJsonArray{qint64(id), qint64(parent), QLatin1String(ariaRole(role, iface)), name, value,
-                                flagsOf(state), r.x(), r.y(), r.width(), r.height(), minimum, maximum,
-                                description});
+        nodes += ']';
+        now.emplace(id, std::move(shown));
     }
     for (int i = 0, n = iface->childCount(); i < n; ++i)
-        walk(iface->child(i), id, depth + 1, nodes);
+        walk(iface->child(i), id, depth + 1, nodes, before, now);
 }
 
 // The language the program speaks, as its own translation says, "en" without one.
@@ -359,10 +422,17 @@ QString programLanguage() {
 
 void sync() {
     Bridge& b = bridge();
+    if (!b.stale)
+        return;
     b.stale = false;
+    QElapsedTimer clock;
+    clock.start();
     QAccessibleInterface* root = QAccessible::queryAccessibleInterface(b.root ? b.root : qApp);
-    QJsonArray nodes;
-    walk(root, 0, 0, nodes);
+    std::string nodes = "[";
+    std::unordered_map<QAccessible::Id, std::string> now;
+    walk(root, 0, 0, nodes, b.shown, now);
+    nodes += ']';
+    b.shown = std::move(now);
 
     // The object the last focus event named, while it is there; else the widget with the focus.
     QAccessibleInterface* focused = b.focus ? QAccessible::accessibleInterface(b.focus) : nullptr;
@@ -375,14 +445,12 @@ void sync() {
     }
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
-    const QJsonObject all{{QStringLiteral("lang"), programLanguage()},
-                          {QStringLiteral("dir"), QGuiApplication::isRightToLeft() ? QStringLiteral("rtl")
-                                                                                   : QStringLiteral("ltr")},
-                          {QStringLiteral("x"), origin.x()},
-                          {QStringLiteral("y"), origin.y()},
-                          {QStringLiteral("focus"), focused ? qint64(QAccessible::uniqueId(focused)) : 0},
-                          {QStringLiteral("nodes"), nodes}};
-    arcwise_mirror_sync(QJsonDocument(all).toJson(QJsonDocument::Compact).constData());
+    std::string all = "{\"lang\":";
+    appendJson(all, programLanguage());
+    all += QGuiApplication::isRightToLeft() ? ",\"dir\":\"rtl\"" : ",\"dir\":\"ltr\"";
+    all += ",\"x\":" + std::to_string(origin.x()) + ",\"y\":" + std::to_string(origin.y()) +
+           ",\"focus\":" + std::to_string(focused ? QAccessible::uniqueId(focused) : 0) + ",\"nodes\":" + nodes + '}';
+    arcwise_mirror_sync(all.c_str(), double(clock.nsecsElapsed()) / 1e6);
 }
 
 void markStale() {
