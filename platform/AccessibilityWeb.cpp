@@ -114,6 +114,8 @@ EM_JS(void, arcwise_mirror_sync, (const char* json, double walked), {
   if (!m)
     return;
   const started = performance.now();
+  // A fault here is the page's, not the program's: it is told in the console and counted.
+  try {
   const state = JSON.parse(UTF8ToString(json));
   const attr = (el, name, value) => {
     const old = name in el.arcAttrs ? el.arcAttrs[name] : null;
@@ -215,6 +217,10 @@ EM_JS(void, arcwise_mirror_sync, (const char* json, double walked), {
     }
   }
   attr(canvas, "aria-activedescendant", state.focus && seen.has(state.focus) ? "arcwise-a11y-" + state.focus : null);
+  } catch (e) {
+    m.errors = (m.errors || 0) + 1;
+    console.error("Arcwise's accessibility mirror: " + e);
+  }
   // The time the mirror has taken, the program's walk of its tree included, for the benchmarks.
   m.spent = (m.spent || 0) + walked + performance.now() - started;
 });
