@@ -4,7 +4,8 @@ the DevTools protocol (Accessibility.getFullAXTree), while the keyboard does the
 exercises. The focus a screen reader announces is the page's focused element, or the element it
 points at with aria-activedescendant; the announcements are the text of the page's live region.
   - Field 1: Start/Plot focused by name, its plot's 12 dots said, a dot of the plot focused by its
-    name, the crosshair moved onto that dot and that said, the answers said; after Clear the tree
+    name, the crosshair moved onto that dot and that said, the answers said, and said again after a
+    value set in the mirrored box and a click on the mirrored button; after Clear the tree
     holds no dot, after Exit nothing of the field.
   - Field 2: its option groups entered at their chosen option, its plot said.
   - Under ?lang=ar: the menu bar's entries in Arabic, the mirror from right to left.
@@ -129,6 +130,15 @@ def field1(server, work):
         said = reader.said("the answers", r"1500 metres across, 44\.1 metres down")
         step("6. Answers pressed: the focus is on %s; the live region says %r"
              % (described(ax_focus(ax_nodes(browser.driver))), said))
+
+        # A screen reader's own actions: a value set in the mirrored box, the mirrored button's click
+        # (what Chromium does for a reader's SetValue and default action).
+        browser.driver.execute_script(
+            "const box = [...document.querySelectorAll('#arcwise-mirror input')].find((e) => e.getAttribute('aria-label') === 'Time Interval');"
+            " box.value = '4'; box.dispatchEvent(new Event('input', {bubbles: true}));"
+            " [...document.querySelectorAll('#arcwise-mirror [role=button]')].find((e) => e.getAttribute('aria-label') === 'Answers').click();")
+        said = reader.said("the answers from the reader's own actions", r"2000 metres across, 78\.4 metres down")
+        step("6b. 4 set in the mirrored box and the mirrored Answers clicked: the live region says %r" % said)
 
         # Clear: the plot holds no dot, in the tree nor in the mirror.
         nodes = reader.press_until(Keys.TAB, "Clear", lambda n: named("button", "Clear")(ax_focus(n)), 20)
