@@ -11,6 +11,10 @@
 #include "RecentEvents.h"
 #include "TestSupport.h"
 
+#ifdef Q_OS_WASM
+#include <AccessibilityWeb.h>
+#include <emscripten/val.h>
+#endif
 #include <Field1Windows.h>
 #include <FormScroller.h>
 #include <Field2Windows.h>
@@ -107,6 +111,10 @@ class MonkeyTest : public QObject {
 private slots:
     void initTestCase() {
         testsupport::setUpApplication();
+#ifdef Q_OS_WASM
+        // In a browser the page's mirror of the accessible objects follows all of the random use.
+        QVERIFY(shell::platform::startWebAccessibility());
+#endif
         // M on the plot stores the sound's switch: in settings of the test's own.
         QVERIFY(settings_.isValid());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
@@ -324,6 +332,13 @@ void MonkeyTest::randomUse() {
     qInfo("%d events from seed %u; %d addresses opened, %d messages shown, %d surface paints", events, seed,
           platform.addresses, platform.messages, paints.count);
     QVERIFY2(paints.count > 0, "random use never painted a laboratory's surface");
+#ifdef Q_OS_WASM
+    // The mirror kept up with all of it, without a fault in the page.
+    QCoreApplication::processEvents();
+    const emscripten::val mirror = emscripten::val::global("arcwiseMirror");
+    QVERIFY2(mirror["elements"]["size"].as<int>() > 0, "the page's mirror holds nothing");
+    QCOMPARE(mirror["errors"].isUndefined() ? 0 : mirror["errors"].as<int>(), 0);
+#endif
 }
 
 QTEST_MAIN(MonkeyTest)

@@ -65,8 +65,8 @@ Without options it opens its windows on the desktop.</source>
         <translation>يأخذ F10 لوحة المفاتيح إلى شريط القوائم؛ وحيث يحتفظ المتصفح بـ F10 لنفسه، اضغط Alt+M. تكبير المتصفح (Ctrl+زائد) يكبّر المختبر.</translation>
     </message>
     <message>
-        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
-        <translation>لا تستطيع قارئات الشاشة قراءة Arcwise في متصفح الويب. برامج سطح المكتب لنظامي Linux وWindows تعمل تمامًا مع قارئات الشاشة.</translation>
+        <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

@@ -65,8 +65,8 @@ Without options it opens its windows on the desktop.</source>
         <translation>F10 কিবোর্ডকে মেনু বারে নিয়ে যায়; যেখানে ব্রাউজার F10 নিজের জন্য রাখে, সেখানে Alt+M চাপুন। ব্রাউজার জুম (Ctrl+Plus) পরীক্ষাগারকে বড় করে।</translation>
     </message>
     <message>
-        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
-        <translation>স্ক্রিন রিডার ওয়েব ব্রাউজারে Arcwise পড়তে পারে না। Linux ও Windows-এর ডেস্কটপ প্রোগ্রাম স্ক্রিন রিডারের সঙ্গে পুরোপুরি কাজ করে।</translation>
+        <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

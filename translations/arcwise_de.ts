@@ -65,8 +65,8 @@ Ohne Optionen öffnet es seine Fenster auf dem Desktop.</translation>
         <translation>F10 bringt die Tastatur zur Menüleiste; wo der Browser F10 für sich behält, Alt+M drücken. Der Browser-Zoom (Strg+Plus) macht das Labor größer.</translation>
     </message>
     <message>
-        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
-        <translation>Bildschirmleser können Arcwise im Webbrowser nicht lesen. Die Desktop-Programme für Linux und Windows arbeiten voll mit Bildschirmlesern.</translation>
+        <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

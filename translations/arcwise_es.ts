@@ -65,8 +65,8 @@ Sin opciones, abre sus ventanas en el escritorio.</translation>
         <translation>F10 lleva el teclado a la barra de menús; donde el navegador se reserva F10, pulse Alt+M. El zoom del navegador (Ctrl+Más) agranda el laboratorio.</translation>
     </message>
     <message>
-        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
-        <translation>Los lectores de pantalla no pueden leer Arcwise en un navegador web. Los programas de escritorio para Linux y Windows funcionan plenamente con lectores de pantalla.</translation>
+        <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

@@ -65,8 +65,8 @@ Without options it opens its windows on the desktop.</source>
         <translation>F10 صفحه‌کلید را به نوار منو می‌برد؛ جایی که مرورگر F10 را برای خودش نگه می‌دارد، Alt+M را بزنید. بزرگ‌نمایی مرورگر (Ctrl+به‌علاوه) آزمایشگاه را بزرگ‌تر می‌کند.</translation>
     </message>
     <message>
-        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
-        <translation>صفحه‌خوان‌ها نمی‌توانند Arcwise را در مرورگر وب بخوانند. برنامه‌های رومیزی برای Linux و Windows به‌طور کامل با صفحه‌خوان‌ها کار می‌کنند.</translation>
+        <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

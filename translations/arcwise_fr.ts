@@ -65,8 +65,8 @@ Sans option, il ouvre ses fenêtres sur le bureau.</translation>
         <translation>F10 amène le clavier à la barre de menus ; là où le navigateur garde F10 pour lui, appuyez sur Alt+M. Le zoom du navigateur (Ctrl+Plus) agrandit le laboratoire.</translation>
     </message>
     <message>
-        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
-        <translation>Les lecteurs d’écran ne peuvent pas lire Arcwise dans un navigateur web. Les programmes de bureau pour Linux et Windows fonctionnent pleinement avec les lecteurs d’écran.</translation>
+        <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

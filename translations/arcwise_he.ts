@@ -65,8 +65,8 @@ Without options it opens its windows on the desktop.</source>
         <translation>F10 מעביר את המקלדת לשורת התפריטים; היכן שהדפדפן שומר את F10 לעצמו, יש ללחוץ Alt+M. הגדלת הדפדפן (Ctrl+פלוס) מגדילה את המעבדה.</translation>
     </message>
     <message>
-        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
-        <translation>קוראי מסך אינם יכולים לקרוא את Arcwise בדפדפן אינטרנט. התוכניות לשולחן העבודה עבור Linux ו־Windows עובדות במלואן עם קוראי מסך.</translation>
+        <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

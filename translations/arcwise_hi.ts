@@ -65,8 +65,8 @@ Without options it opens its windows on the desktop.</source>
         <translation>F10 कीबोर्ड को मेनू बार पर ले जाता है; जहाँ ब्राउज़र F10 अपने लिए रखता है, वहाँ Alt+M दबाएँ। ब्राउज़र ज़ूम (Ctrl+Plus) प्रयोगशाला को बड़ा करता है।</translation>
     </message>
     <message>
-        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
-        <translation>स्क्रीन रीडर वेब ब्राउज़र में Arcwise को नहीं पढ़ सकते। Linux और Windows के डेस्कटॉप प्रोग्राम स्क्रीन रीडर के साथ पूरी तरह काम करते हैं।</translation>
+        <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

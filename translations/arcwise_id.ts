@@ -65,8 +65,8 @@ Tanpa opsi, program membuka jendelanya di desktop.</translation>
         <translation>F10 memindahkan keyboard ke bilah menu; jika peramban memakai F10 untuk dirinya sendiri, tekan Alt+M. Zoom peramban (Ctrl+Plus) memperbesar laboratorium.</translation>
     </message>
     <message>
-        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
-        <translation>Pembaca layar tidak dapat membaca Arcwise di peramban web. Program desktop untuk Linux dan Windows bekerja penuh dengan pembaca layar.</translation>
+        <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

@@ -65,8 +65,8 @@ Senza opzioni apre le sue finestre sul desktop.</translation>
         <translation>F10 porta la tastiera alla barra dei menu; dove il browser riserva F10 per sé, premere Alt+M. Lo zoom del browser (Ctrl+Più) ingrandisce il laboratorio.</translation>
     </message>
     <message>
-        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
-        <translation>Le utilità per la lettura dello schermo non possono leggere Arcwise in un browser web. I programmi desktop per Linux e Windows funzionano pienamente con esse.</translation>
+        <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

@@ -65,8 +65,8 @@ Without options it opens its windows on the desktop.</source>
         <translation>F10 でキーボードがメニューバーに移ります。ブラウザーが F10 を自分で使う場合は Alt+M を押してください。ブラウザーのズーム（Ctrl+プラス）で実験室が大きくなります。</translation>
     </message>
     <message>
-        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
-        <translation>スクリーンリーダーはウェブブラウザーの Arcwise を読み上げられません。Linux と Windows のデスクトッププログラムはスクリーンリーダーで完全に使えます。</translation>
+        <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

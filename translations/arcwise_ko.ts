@@ -65,8 +65,8 @@ Without options it opens its windows on the desktop.</source>
         <translation>F10을 누르면 키보드가 메뉴 막대로 이동합니다. 브라우저가 F10을 자체적으로 쓰는 곳에서는 Alt+M을 누르세요. 브라우저 확대(Ctrl+더하기)로 실험실을 크게 볼 수 있습니다.</translation>
     </message>
     <message>
-        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
-        <translation>화면 낭독기는 웹 브라우저에서 Arcwise를 읽을 수 없습니다. Linux와 Windows용 데스크톱 프로그램은 화면 낭독기와 완전히 작동합니다.</translation>
+        <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

@@ -65,8 +65,8 @@ Zonder opties opent het zijn vensters op het bureaublad.</translation>
         <translation>F10 brengt het toetsenbord naar de menubalk; waar de browser F10 voor zichzelf houdt, drukt u op Alt+M. Browserzoom (Ctrl+Plus) maakt het laboratorium groter.</translation>
     </message>
     <message>
-        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
-        <translation>Schermlezers kunnen Arcwise in een webbrowser niet lezen. De desktopprogramma’s voor Linux en Windows werken volledig met schermlezers.</translation>
+        <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

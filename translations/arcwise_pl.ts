@@ -65,8 +65,8 @@ Bez opcji otwiera swoje okna na pulpicie.</translation>
         <translation>F10 przenosi klawiaturę na pasek menu; gdzie przeglądarka zachowuje F10 dla siebie, naciśnij Alt+M. Powiększenie przeglądarki (Ctrl+Plus) powiększa laboratorium.</translation>
     </message>
     <message>
-        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
-        <translation>Czytniki ekranu nie mogą odczytać Arcwise w przeglądarce internetowej. Programy na komputery z systemem Linux i Windows w pełni współpracują z czytnikami ekranu.</translation>
+        <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

@@ -65,8 +65,8 @@ Sem opções, abre suas janelas na área de trabalho.</translation>
         <translation>F10 leva o teclado à barra de menus; onde o navegador reserva F10 para si, pressione Alt+M. O zoom do navegador (Ctrl+Mais) aumenta o laboratório.</translation>
     </message>
     <message>
-        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
-        <translation>Leitores de tela não conseguem ler o Arcwise em um navegador. Os programas de desktop para Linux e Windows funcionam plenamente com leitores de tela.</translation>
+        <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

@@ -65,8 +65,8 @@ Without options it opens its windows on the desktop.</source>
         <translation>F10 переводит клавиатуру в строку меню; где браузер оставляет F10 себе, нажмите Alt+M. Масштаб браузера (Ctrl+Плюс) увеличивает лабораторию.</translation>
     </message>
     <message>
-        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
-        <translation>Программы чтения с экрана не могут читать Arcwise в веб-браузере. Настольные программы для Linux и Windows полностью работают с программами чтения с экрана.</translation>
+        <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

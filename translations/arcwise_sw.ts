@@ -65,8 +65,8 @@ Bila chaguo, hufungua madirisha yake kwenye eneo-kazi.</translation>
         <translation>F10 hupeleka kibodi kwenye upau wa menyu; pale kivinjari kinapojiwekea F10, bonyeza Alt+M. Kukuza kwa kivinjari (Ctrl+Jumlisha) hufanya maabara kuwa kubwa zaidi.</translation>
     </message>
     <message>
-        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
-        <translation>Visoma skrini haviwezi kusoma Arcwise kwenye kivinjari cha wavuti. Programu za kompyuta za Linux na Windows hufanya kazi kikamilifu na visoma skrini.</translation>
+        <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

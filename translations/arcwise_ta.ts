@@ -65,8 +65,8 @@ Without options it opens its windows on the desktop.</source>
         <translation>F10 விசைப்பலகையை மெனு பட்டிக்குக் கொண்டுசெல்லும்; உலாவி F10-ஐத் தனக்கென வைத்திருக்கும் இடத்தில் Alt+M அழுத்தவும். உலாவியின் பெரிதாக்கல் (Ctrl+Plus) ஆய்வகத்தைப் பெரிதாக்கும்.</translation>
     </message>
     <message>
-        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
-        <translation>திரை படிப்பான்களால் இணைய உலாவியில் Arcwise-ஐப் படிக்க முடியாது. Linux, Windows கணினி நிரல்கள் திரை படிப்பான்களுடன் முழுமையாக இயங்கும்.</translation>
+        <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

@@ -65,8 +65,8 @@ Without options it opens its windows on the desktop.</source>
         <translation>F10 พาแป้นพิมพ์ไปที่แถบเมนู ในที่ที่เบราว์เซอร์เก็บ F10 ไว้ใช้เอง ให้กด Alt+M การซูมของเบราว์เซอร์ (Ctrl+บวก) ทำให้ห้องปฏิบัติการใหญ่ขึ้น</translation>
     </message>
     <message>
-        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
-        <translation>โปรแกรมอ่านหน้าจออ่าน Arcwise ในเว็บเบราว์เซอร์ไม่ได้ โปรแกรมเดสก์ท็อปสำหรับ Linux และ Windows ทำงานกับโปรแกรมอ่านหน้าจอได้เต็มที่</translation>
+        <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

@@ -65,8 +65,8 @@ Seçenek verilmezse pencerelerini masaüstünde açar.</translation>
         <translation>F10 klavyeyi menü çubuğuna götürür; tarayıcının F10’u kendine ayırdığı yerde Alt+M’ye basın. Tarayıcı yakınlaştırması (Ctrl+Artı) laboratuvarı büyütür.</translation>
     </message>
     <message>
-        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
-        <translation>Ekran okuyucular Arcwise’ı bir web tarayıcısında okuyamaz. Linux ve Windows için masaüstü programları ekran okuyucularla tam olarak çalışır.</translation>
+        <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

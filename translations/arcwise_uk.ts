@@ -65,8 +65,8 @@ Without options it opens its windows on the desktop.</source>
         <translation>F10 переводить клавіатуру до рядка меню; де браузер залишає F10 собі, натисніть Alt+M. Масштаб браузера (Ctrl+Плюс) збільшує лабораторію.</translation>
     </message>
     <message>
-        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
-        <translation>Програми читання з екрана не можуть читати Arcwise у веббраузері. Настільні програми для Linux і Windows повністю працюють із програмами читання з екрана.</translation>
+        <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

@@ -65,8 +65,8 @@ Without options it opens its windows on the desktop.</source>
         <translation>F10 کی بورڈ کو مینو بار پر لے جاتا ہے؛ جہاں براؤزر F10 اپنے لیے رکھتا ہے وہاں Alt+M دبائیں۔ براؤزر زوم (Ctrl+Plus) تجربہ گاہ کو بڑا کرتا ہے۔</translation>
     </message>
     <message>
-        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
-        <translation>اسکرین ریڈر ویب براؤزر میں Arcwise نہیں پڑھ سکتے۔ Linux اور Windows کے ڈیسک ٹاپ پروگرام اسکرین ریڈرز کے ساتھ پوری طرح کام کرتے ہیں۔</translation>
+        <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

@@ -65,8 +65,8 @@ Khi không có tùy chọn, chương trình mở các cửa sổ trên màn hìn
         <translation>F10 đưa bàn phím lên thanh trình đơn; nơi trình duyệt giữ F10 cho riêng mình, hãy nhấn Alt+M. Thu phóng của trình duyệt (Ctrl+Cộng) làm phòng thí nghiệm lớn hơn.</translation>
     </message>
     <message>
-        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
-        <translation>Trình đọc màn hình không đọc được Arcwise trong trình duyệt web. Các chương trình máy tính cho Linux và Windows hoạt động đầy đủ với trình đọc màn hình.</translation>
+        <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

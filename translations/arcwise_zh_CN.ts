@@ -65,8 +65,8 @@ Without options it opens its windows on the desktop.</source>
         <translation>F10 将键盘转到菜单栏；在浏览器自己占用 F10 的地方，请按 Alt+M。浏览器缩放（Ctrl+加号）可以放大实验室。</translation>
     </message>
     <message>
-        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
-        <translation>屏幕阅读器无法在网页浏览器中读取 Arcwise。适用于 Linux 和 Windows 的桌面程序完全支持屏幕阅读器。</translation>
+        <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

@@ -65,8 +65,8 @@ Without options it opens its windows on the desktop.</source>
         <translation>F10 會將鍵盤移到選單列；在瀏覽器自行保留 F10 的地方，請按 Alt+M。瀏覽器縮放（Ctrl+加號）可以放大實驗室。</translation>
     </message>
     <message>
-        <source>Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers.</source>
-        <translation>螢幕閱讀器無法在網頁瀏覽器中讀取 Arcwise。適用於 Linux 和 Windows 的桌面程式完全支援螢幕閱讀器。</translation>
+        <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

@@ -12,7 +12,7 @@ function QT_TRANSLATE_NOOP(context, text) {
 var arcwisePageTexts = {
   title: QT_TRANSLATE_NOOP("WebPage", "Arcwise"),
   help: QT_TRANSLATE_NOOP("WebPage", "F10 takes the keyboard to the menu bar; where the browser keeps F10 for itself, press Alt+M. Browser zoom (Ctrl+Plus) makes the laboratory larger."),
-  readers: QT_TRANSLATE_NOOP("WebPage", "Screen readers cannot read Arcwise in a web browser. The desktop programs for Linux and Windows work fully with screen readers."),
+  readers: QT_TRANSLATE_NOOP("WebPage", "With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot's dots, P plays the flight and M turns its sound off or on."),
   loading: QT_TRANSLATE_NOOP("WebPage", "Loading Arcwise\u2026"),
   progress: QT_TRANSLATE_NOOP("WebPage", "Loaded: %1 %"),
   starting: QT_TRANSLATE_NOOP("WebPage", "Starting Arcwise\u2026"),

@@ -369,3 +369,63 @@ def by_name(widgets, name):
 
 def texts(widgets):
     return [w["text"] for w in widgets["widgets"]]
+
+
+def ax_nodes(driver):
+    """The browser's accessibility tree as a screen reader reads it (DevTools' Accessibility domain):
+    the nodes it does not ignore, each with its role, name, value, states and relations."""
+    driver.execute_cdp_cmd("Accessibility.enable", {})
+    raw = driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+    nodes = []
+    by_id = {}
+    for n in raw:
+        node = {"id": n["nodeId"], "parent": n.get("parentId"), "children": n.get("childIds", []),
+                "dom": n.get("backendDOMNodeId"), "ignored": n.get("ignored", False),
+                "role": n.get("role", {}).get("value", ""), "name": n.get("name", {}).get("value", ""),
+                "value": str(n.get("value", {}).get("value", ""))}
+        for p in n.get("properties", []):
+            value = p["value"]
+            if p["name"] == "activedescendant":
+                node["activedescendant"] = [r["backendDOMNodeId"] for r in value.get("relatedNodes", [])]
+            else:
+                node[p["name"]] = value.get("value")
+        if isinstance(node.get("checked"), str) or "checked" in node:
+            node["checked"] = str(node["checked"]).lower()
+        by_id[node["id"]] = node
+        nodes.append(node)
+    for node in nodes:
+        node["tree"] = by_id
+    return [n for n in nodes if not n["ignored"]]
+
+
+def ax_focus(nodes):
+    """What a screen reader announces as the focus: the focused element, or the element it points at
+    with aria-activedescendant. A radio button's group name is given as "group"."""
+    focused = [n for n in nodes if n.get("focused") and n["role"] != "RootWebArea"]
+    if not focused:
+        return None
+    node = focused[-1]
+    if node.get("activedescendant"):
+        found = [n for n in nodes if n["dom"] in node["activedescendant"]]
+        node = found[0] if found else None
+    if node is not None:
+        parent = node["tree"].get(node["parent"])
+        while parent is not None and parent["role"] not in ("radiogroup", "application"):
+            parent = parent["tree"].get(parent["parent"])
+        node["group"] = parent["name"] if parent is not None and parent["role"] == "radiogroup" else ""
+    return node
+
+
+def ax_live_text(nodes):
+    """The text of the page's live region for announcements (atomic, polite), as it would be said."""
+    for region in nodes:
+        if region.get("live") and region.get("atomic"):
+            words = []
+            stack = list(reversed(region["children"]))
+            while stack:
+                node = region["tree"][stack.pop()]
+                if node["role"] == "StaticText" and not node["ignored"]:
+                    words.append(node["name"])
+                stack.extend(reversed(node["children"]))
+            return " ".join(words)
+    return ""
