@@ -66,7 +66,7 @@ Without options it opens its windows on the desktop.</source>
     </message>
     <message>
         <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
-        <translation type="unfinished"></translation>
+        <translation>مع قارئ الشاشة، أبقِ وضع التركيز (النماذج) مفعّلًا داخل المختبر: ينتقل Tab وShift+Tab بين عناصر التحكم، وتختار مفاتيح الأسهم بين الخيارات وتتنقل بين نقاط الرسم، ويشغّل P الطيران ويطفئ M صوته أو يشغّله.</translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

@@ -66,7 +66,7 @@ Without options it opens its windows on the desktop.</source>
     </message>
     <message>
         <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
-        <translation type="unfinished"></translation>
+        <translation>স্ক্রিন রিডার ব্যবহার করলে ল্যাবরেটরির ভেতরে তার ফোকাস (ফর্ম) মোড চালু রাখুন: Tab ও Shift+Tab নিয়ন্ত্রণগুলোর মধ্যে সরায়, তীর চাবিগুলো বিকল্প বেছে নেয় এবং প্লটের বিন্দুগুলোর মধ্যে এগোয়, P উড্ডয়ন বাজায় এবং M তার শব্দ বন্ধ বা চালু করে।</translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

@@ -66,7 +66,7 @@ Ohne Optionen öffnet es seine Fenster auf dem Desktop.</translation>
     </message>
     <message>
         <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit einem Bildschirmleser lassen Sie im Labor seinen Fokusmodus (Formularmodus) eingeschaltet: Tab und Umschalt+Tab wechseln zwischen den Bedienelementen, die Pfeiltasten wählen unter Optionen und gehen die Punkte des Diagramms entlang, P spielt den Flug ab und M schaltet seinen Ton aus oder ein.</translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

@@ -66,7 +66,7 @@ Sin opciones, abre sus ventanas en el escritorio.</translation>
     </message>
     <message>
         <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con un lector de pantalla, mantenga activado su modo de foco (formularios) en el laboratorio: Tab y Mayús+Tab pasan de un control a otro, las flechas eligen entre opciones y recorren los puntos del gráfico, P reproduce el vuelo y M apaga o enciende su sonido.</translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

@@ -66,7 +66,7 @@ Without options it opens its windows on the desktop.</source>
     </message>
     <message>
         <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
-        <translation type="unfinished"></translation>
+        <translation>با صفحه‌خوان، حالت تمرکز (فرم‌ها) آن را در آزمایشگاه روشن نگه دارید: Tab و Shift+Tab میان کنترل‌ها جابه‌جا می‌شوند، کلیدهای جهت‌نما میان گزینه‌ها انتخاب می‌کنند و نقطه‌های نمودار را یکی‌یکی می‌پیمایند، P پرواز را پخش می‌کند و M صدای آن را خاموش یا روشن می‌کند.</translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

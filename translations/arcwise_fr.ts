@@ -66,7 +66,7 @@ Sans option, il ouvre ses fenêtres sur le bureau.</translation>
     </message>
     <message>
         <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec un lecteur d’écran, gardez son mode focus (formulaires) activé dans le laboratoire : Tab et Maj+Tab passent d’une commande à l’autre, les flèches choisissent parmi les options et parcourent les points du tracé, P fait entendre le vol et M coupe ou rétablit son son.</translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

@@ -66,7 +66,7 @@ Without options it opens its windows on the desktop.</source>
     </message>
     <message>
         <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
-        <translation type="unfinished"></translation>
+        <translation>עם קורא מסך, השאירו את מצב המיקוד (טפסים) שלו פעיל בתוך המעבדה: Tab ו-Shift+Tab עוברים בין הפקדים, מקשי החצים בוחרים בין אפשרויות ועוברים בין נקודות השרטוט, P מנגן את המעוף ו-M מכבה או מדליק את הצליל שלו.</translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

@@ -66,7 +66,7 @@ Without options it opens its windows on the desktop.</source>
     </message>
     <message>
         <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
-        <translation type="unfinished"></translation>
+        <translation>स्क्रीन रीडर के साथ प्रयोगशाला में उसका फ़ोकस (फ़ॉर्म) मोड चालू रखें: Tab और Shift+Tab नियंत्रणों के बीच ले जाते हैं, तीर कुंजियाँ विकल्पों में से चुनती हैं और प्लॉट के बिंदुओं पर आगे बढ़ती हैं, P उड़ान सुनाता है और M उसकी ध्वनि बंद या चालू करता है।</translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

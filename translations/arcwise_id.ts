@@ -66,7 +66,7 @@ Tanpa opsi, program membuka jendelanya di desktop.</translation>
     </message>
     <message>
         <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dengan pembaca layar, biarkan mode fokus (formulir)-nya menyala di dalam laboratorium: Tab dan Shift+Tab berpindah antarkontrol, tombol panah memilih di antara opsi dan melangkah di sepanjang titik-titik plot, P memutar lintasan dan M mematikan atau menyalakan suaranya.</translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

@@ -66,7 +66,7 @@ Senza opzioni apre le sue finestre sul desktop.</translation>
     </message>
     <message>
         <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con un lettore di schermo, tenete attiva la sua modalità focus (moduli) nel laboratorio: Tab e Maiusc+Tab passano da un controllo all’altro, le frecce scelgono tra le opzioni e percorrono i punti del grafico, P fa sentire il volo e M ne spegne o riaccende il suono.</translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

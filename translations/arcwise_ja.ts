@@ -66,7 +66,7 @@ Without options it opens its windows on the desktop.</source>
     </message>
     <message>
         <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリーン リーダーを使うときは、実験室の中ではフォーカス (フォーム) モードをオンのままにしてください。Tab と Shift+Tab でコントロール間を移動し、矢印キーで選択肢を選んだりプロットの点をたどったりし、P で飛行を再生し、M でその音をオフ/オンにします。</translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

@@ -66,7 +66,7 @@ Without options it opens its windows on the desktop.</source>
     </message>
     <message>
         <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 낭독기를 쓸 때는 실험실 안에서 포커스(양식) 모드를 켜 두십시오. Tab과 Shift+Tab은 컨트롤 사이를 옮겨 가고, 화살표 키는 선택지 가운데에서 고르고 그래프의 점을 따라 움직이며, P는 비행을 재생하고 M은 그 소리를 끄거나 켭니다.</translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

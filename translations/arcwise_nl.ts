@@ -66,7 +66,7 @@ Zonder opties opent het zijn vensters op het bureaublad.</translation>
     </message>
     <message>
         <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laat met een schermlezer de focusmodus (formuliermodus) in het laboratorium aan: Tab en Shift+Tab gaan van het ene bedieningselement naar het andere, de pijltoetsen kiezen tussen opties en lopen langs de punten van de grafiek, P speelt de vlucht af en M zet het geluid uit of aan.</translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

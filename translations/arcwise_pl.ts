@@ -66,7 +66,7 @@ Bez opcji otwiera swoje okna na pulpicie.</translation>
     </message>
     <message>
         <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Z czytnikiem ekranu pozostaw w laboratorium włączony jego tryb fokusu (formularzy): Tab i Shift+Tab przechodzą między kontrolkami, klawisze strzałek wybierają spośród opcji i przechodzą po punktach wykresu, P odtwarza lot, a M wyłącza lub włącza jego dźwięk.</translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

@@ -66,7 +66,7 @@ Sem opções, abre suas janelas na área de trabalho.</translation>
     </message>
     <message>
         <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com um leitor de tela, mantenha o modo de foco (formulários) dele ativado no laboratório: Tab e Shift+Tab passam de um controle a outro, as setas escolhem entre as opções e percorrem os pontos do gráfico, P toca o voo e M desliga ou liga o som dele.</translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

@@ -66,7 +66,7 @@ Without options it opens its windows on the desktop.</source>
     </message>
     <message>
         <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
-        <translation type="unfinished"></translation>
+        <translation>С программой чтения с экрана держите в лаборатории включённым её режим фокуса (форм): Tab и Shift+Tab переходят между элементами управления, клавиши со стрелками выбирают среди вариантов и шагают по точкам графика, P проигрывает полёт, а M выключает или включает его звук.</translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

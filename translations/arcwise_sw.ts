@@ -66,7 +66,7 @@ Bila chaguo, hufungua madirisha yake kwenye eneo-kazi.</translation>
     </message>
     <message>
         <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukiwa na kisoma skrini, acha hali yake ya kulenga (fomu) ikiwa imewashwa ndani ya maabara: Tab na Shift+Tab huhama kati ya vidhibiti, vitufe vya mishale huchagua kati ya chaguo na hupita vitone vya mchoro, P hucheza mruko na M huzima au huwasha sauti yake.</translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

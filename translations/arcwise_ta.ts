@@ -66,7 +66,7 @@ Without options it opens its windows on the desktop.</source>
     </message>
     <message>
         <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
-        <translation type="unfinished"></translation>
+        <translation>திரை வாசிப்பானுடன், ஆய்வகத்தினுள் அதன் கவனக் (படிவ) பயன்முறையை இயக்கத்திலேயே வையுங்கள்: Tab, Shift+Tab கட்டுப்பாடுகளுக்கு இடையே நகர்த்தும்; அம்புக்குறி விசைகள் தேர்வுகளில் தேர்ந்தெடுக்கும், வரைபடத்தின் புள்ளிகளில் நகரும்; P பறப்பை ஒலிக்கச் செய்யும், M அதன் ஒலியை அணைக்கும் அல்லது இயக்கும்.</translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

@@ -66,7 +66,7 @@ Without options it opens its windows on the desktop.</source>
     </message>
     <message>
         <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
-        <translation type="unfinished"></translation>
+        <translation>เมื่อใช้โปรแกรมอ่านหน้าจอ ให้เปิดโหมดโฟกัส (ฟอร์ม) ไว้ในห้องปฏิบัติการ: Tab และ Shift+Tab ย้ายไปมาระหว่างตัวควบคุม ปุ่มลูกศรเลือกตัวเลือกและไล่ไปตามจุดของกราฟ P เล่นการเคลื่อนที่ และ M ปิดหรือเปิดเสียง</translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

@@ -66,7 +66,7 @@ Seçenek verilmezse pencerelerini masaüstünde açar.</translation>
     </message>
     <message>
         <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran okuyucuyla laboratuvarda odak (form) kipini açık tutun: Tab ve Shift+Tab denetimler arasında geçer, ok tuşları seçenekler arasından seçer ve grafiğin noktaları boyunca ilerler, P uçuşu çalar ve M sesini kapatır ya da açar.</translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

@@ -66,7 +66,7 @@ Without options it opens its windows on the desktop.</source>
     </message>
     <message>
         <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
-        <translation type="unfinished"></translation>
+        <translation>З програмою читання з екрана тримайте в лабораторії увімкненим її режим фокуса (форм): Tab і Shift+Tab переходять між елементами керування, клавіші зі стрілками вибирають серед варіантів і крокують точками графіка, P відтворює політ, а M вимикає або вмикає його звук.</translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

@@ -66,7 +66,7 @@ Without options it opens its windows on the desktop.</source>
     </message>
     <message>
         <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
-        <translation type="unfinished"></translation>
+        <translation>اسکرین ریڈر کے ساتھ تجربہ گاہ کے اندر اس کا فوکس (فارم) موڈ آن رکھیں: Tab اور Shift+Tab کنٹرولز کے درمیان لے جاتے ہیں، تیر والی کلیدیں اختیارات میں سے چنتی ہیں اور پلاٹ کے نقطوں پر آگے بڑھتی ہیں، P پرواز سناتی ہے اور M اس کی آواز بند یا چالو کرتی ہے۔</translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

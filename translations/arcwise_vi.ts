@@ -66,7 +66,7 @@ Khi không có tùy chọn, chương trình mở các cửa sổ trên màn hìn
     </message>
     <message>
         <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi dùng trình đọc màn hình, hãy giữ chế độ tiêu điểm (biểu mẫu) của nó bật trong phòng thí nghiệm: Tab và Shift+Tab chuyển giữa các điều khiển, các phím mũi tên chọn giữa các tùy chọn và đi dọc các chấm của đồ thị, P phát chuyến bay và M tắt hoặc bật âm thanh của nó.</translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

@@ -66,7 +66,7 @@ Without options it opens its windows on the desktop.</source>
     </message>
     <message>
         <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用屏幕阅读器时，请在实验室中保持其焦点（表单）模式开启：Tab 和 Shift+Tab 在控件之间移动，方向键在选项中选择并沿着图上的点逐个移动，P 播放飞行过程，M 关闭或打开其声音。</translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>

@@ -66,7 +66,7 @@ Without options it opens its windows on the desktop.</source>
     </message>
     <message>
         <source>With a screen reader, keep its focus (forms) mode on in the laboratory: Tab and Shift+Tab move between the controls, the arrow keys choose among options and step along the plot&apos;s dots, P plays the flight and M turns its sound off or on.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用螢幕閱讀器時，請在實驗室中保持其焦點（表單）模式開啟：Tab 與 Shift+Tab 在控制項之間移動，方向鍵在選項中選擇並沿著圖上的點逐一移動，P 播放飛行過程，M 關閉或開啟其聲音。</translation>
     </message>
     <message>
         <source>Loading Arcwise…</source>
