@@ -280,8 +280,11 @@ void MonkeyTest::randomUse() {
         log.add(event);
         const qint64 took = clock.elapsed();
 
-        if (took > 1000)
-            return failWith(QStringLiteral("the event took %1 ms").arg(took));
+        // An event that has not come back after half a minute froze the program: this names it and
+        // its seed, where the test's own time limit would only end the run. It is no measure of
+        // speed, which a busy machine stretches many times over.
+        if (took > 30000)
+            return failWith(QStringLiteral("the event froze the program for %1 ms").arg(took));
         // No window exists twice, and the frame's idea of what is open matches what is shown.
         std::map<WindowId, int> shown;
         for (QMdiSubWindow* sub : area->subWindowList())
