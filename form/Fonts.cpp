@@ -109,6 +109,17 @@ QFont FontSpec::toFont(const Zoom& zoom) const {
     return font;
 }
 
+QFont desktopFontAtZoom(const QWidget* widget, const Zoom& zoom) {
+    if (zoom.percent() == 100)
+        return QFont();
+    QFont font = QApplication::font(widget);
+    if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, qRound(font.pixelSize() * zoom.factor())));
+    else
+        font.setPointSizeF(font.pointSizeF() * zoom.factor());
+    return font;
+}
+
 void installFontSubstitutions() {
     const QDir ownFonts(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
     for (const QString& file :

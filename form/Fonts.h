@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 // The design's fonts at the zoom, and the faces that write each language's script.
 namespace lab {
 
@@ -22,6 +24,10 @@ struct FontSpec {
     // The font at the zoom.
     QFont toFont(const Zoom& zoom) const;
 };
+
+// The desktop's own font for `widget` (a menu bar, a menu), at the zoom; at 100 % the plain QFont()
+// that leaves the widget with the desktop's font as it stands.
+QFont desktopFontAtZoom(const QWidget* widget, const Zoom& zoom);
 
 // The design's faces are served by metric-compatible fonts: "MS Sans Serif" by Liberation Sans and
 // "Times New Roman" by Liberation Serif, with DejaVu behind them, where the system lacks them. Fonts

@@ -22,6 +22,8 @@ namespace {
 // The two strokes of an etched border: a grey line with a white one just below and to the right.
 const QColor kEtchShadow(128, 128, 128);
 const QColor kEtchLight(255, 255, 255);
+// The check column Fusion measures a menu entry with, in pixels.
+constexpr int kFusionCheckMarkWidth = 12;
 
 // The zoom of the window a control stands in: the frame's, which holds the program's zoom; none for
 // a control outside it (100 %).
@@ -60,6 +62,22 @@ public:
         default:
             return value;
         }
+    }
+
+    // Fusion draws a menu entry's check column 0.79 of the entry's height wide but measures the
+    // entry with a column of fixed width, so an entry in a large font would have its text cut short
+    // in the middle. A menu given a font of its own (the plot's, at the zoom) has its entries
+    // widened by the difference; a menu in the desktop's font stays as Fusion makes it.
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override {
+        QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (type != CT_MenuItem || !item || item->menuItemType == QStyleOptionMenuItem::Separator ||
+            !widget || !widget->testAttribute(Qt::WA_SetFont))
+            return size;
+        const int measured = std::max(item->maxIconWidth, kFusionCheckMarkWidth);
+        size.rwidth() += std::max(0, int(size.height() * 0.79) - measured);
+        return size;
     }
 
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,

@@ -4,6 +4,8 @@
 #include "PlotStop.h"
 #include "Surface.h"
 
+#include <Fonts.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -96,6 +98,8 @@ void PlotMenu::updateEntries() {
 
 void PlotMenu::popup(const QPoint& globalPos, bool fromKeyboard) {
     updateEntries();
+    // The menu is a window of its own, so it takes the lab's zoom as the menu bar does.
+    menu_->setFont(desktopFontAtZoom(menu_, surface_.zoom()));
     menu_->popup(globalPos);
     // From the keyboard the first entry is current, as in a menu bar's menu, so that a screen
     // reader says where the keyboard is.

@@ -4,6 +4,7 @@
 #include "ProgramEnd.h"
 #include "frmWelcome.h"
 
+#include <Fonts.h>
 #include <Style.h>
 #include <Twips.h>
 
@@ -200,17 +201,7 @@ void MDIForm1::setZoom(int percent) {
 
 void MDIForm1::zoomMenuBar() {
     // The menu bar keeps the desktop's font, at the zoom.
-    QMenuBar* bar = menuBar();
-    if (zoom().percent() == 100) {
-        bar->setFont(QFont());
-        return;
-    }
-    QFont font = QApplication::font(bar);
-    if (font.pixelSize() > 0)
-        font.setPixelSize(std::max(1, qRound(font.pixelSize() * zoom().factor())));
-    else
-        font.setPointSizeF(font.pointSizeF() * zoom().factor());
-    bar->setFont(font);
+    menuBar()->setFont(lab::desktopFontAtZoom(menuBar(), zoom()));
 }
 
 void MDIForm1::close(WindowId id) {

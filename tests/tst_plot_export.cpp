@@ -14,8 +14,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
@@ -174,6 +177,7 @@ private slots:
     void tableWaitsForAPlot();
     void menuOpensWhereADesktopUserExpects();
     void menuRunsRightToLeftInArabic();
+    void menuAtTheZoomShowsWholeEntries();
     void keyboardCopiesTheTable();
     void pictureIsTheWindowAsSeen_data();
     void pictureIsTheWindowAsSeen();
@@ -352,6 +356,47 @@ void PlotExportTest::menuRunsRightToLeftInArabic() {
         QCOMPARE(lab.menu()->copyTableAction()->text(), QStringLiteral("نسخ الجدول"));
     }
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+}
+
+// The plot's menu is a window of its own, so it takes the zoom as the menu bar does, and at a high
+// zoom every entry is drawn whole: the widest entry's ink is as wide as its text drawn by itself
+// in the menu's font (Fusion would cut it short in the middle, "Save …ture…").
+void PlotExportTest::menuAtTheZoomShowsWholeEntries() {
+    Lab lab(1);
+    lab.frame.setZoom(250);
+    lab.menu()->popup(lab.surface()->mapToGlobal(QPoint(300, 300)));
+    QMenu* menu = lab.menu()->menu();
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QCOMPARE(QFontInfo(menu->font()).pixelSize(), QFontInfo(lab.frame.menuBar()->font()).pixelSize());
+    QVERIFY(QFontInfo(menu->font()).pixelSize() >= 2 * QFontInfo(QApplication::font(menu)).pixelSize());
+
+    // The width of the dark ink in a picture, from its leftmost to its rightmost dark pixel.
+    const auto inkWidth = [](const QImage& image, const QRect& within) {
+        int left = within.right() + 1, right = within.left() - 1;
+        for (int y = within.top(); y <= within.bottom(); ++y)
+            for (int x = within.left(); x <= within.right(); ++x)
+                if (qGray(image.pixel(x, y)) < 128) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        return right - left + 1;
+    };
+    QAction* entry = lab.menu()->savePictureAction();
+    menu->setActiveAction(lab.menu()->copyPictureAction()); // the entry itself not highlighted
+    const QImage shown = menu->grab().toImage();
+    const QRect row = menu->actionGeometry(entry);
+    const QFontMetrics metrics(menu->font());
+    QImage alone(metrics.horizontalAdvance(entry->text()) + 20, row.height(), QImage::Format_RGB32);
+    alone.fill(Qt::white);
+    {
+        QPainter painter(&alone);
+        painter.setFont(menu->font());
+        painter.setPen(Qt::black);
+        painter.drawText(alone.rect().adjusted(10, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, entry->text());
+    }
+    QVERIFY(qAbs(inkWidth(shown.convertToFormat(QImage::Format_RGB32), row.adjusted(2, 1, -2, -1)) -
+                 inkWidth(alone, alone.rect())) <= 1);
+    menu->close();
 }
 
 void PlotExportTest::keyboardCopiesTheTable() {
