@@ -4,6 +4,8 @@
 // a canvas and tells the browser nothing of its controls, so the mirror keeps hidden elements of the
 // page in step with the program's accessible objects, for the browser's screen readers.
 
+#include <string>
+
 namespace shell::platform {
 
 // Starts the mirror, over the canvas the program draws in, once; nothing where the address asks for
@@ -13,5 +15,9 @@ bool startWebAccessibility();
 // Hands `text` (UTF-8) to the page's live region, which screen readers speak without the focus
 // moving.
 void announceOnPage(const char* text);
+
+// What differs between the page's mirror and a whole walk of the accessible objects as they are now
+// (after the pending changes have reached the page); empty where nothing does. For the tests.
+std::string webAccessibilityDrift();
 
 } // namespace shell::platform

@@ -341,6 +341,9 @@ void MonkeyTest::randomUse() {
     const emscripten::val mirror = emscripten::val::global("arcwiseMirror");
     QVERIFY2(mirror["elements"]["size"].as<int>() > 0, "the page's mirror holds nothing");
     QCOMPARE(mirror["errors"].isUndefined() ? 0 : mirror["errors"].as<int>(), 0);
+    // It followed only the objects the events named, and is still what a whole walk finds.
+    const std::string drift = shell::platform::webAccessibilityDrift();
+    QVERIFY2(drift.empty(), drift.c_str());
 #endif
 }
 

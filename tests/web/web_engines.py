@@ -5,7 +5,10 @@ webkit2gtk-driver (the engine of Safari and of every browser on an iPad). In eac
 and nothing clicked: the welcome window, the canvas holding the keyboard, so that the first F10 opens
 the lab's menu and not the browser's; Field 1 (F10, Right, Enter) and Start/Plot (Space), its 12
 dots within 1 pixel of the Linux program's; Field 2 plotting its arc; Exit, which leaves the end page.
-The console must show no error.
+On the way, the page's mirror for screen readers, as the DOM holds it: the canvas an application that
+owns it, the menu bar and Field 1's buttons by name, aria-activedescendant on Start/Plot and following
+Tab round the window's controls back to it, and after Start/Plot the live region's 12 dots and the plot's 12 dots
+by name. The console must show no error.
 
 Usage: web_engines.py SITE-DIR LINUX-ARCWISE WORK-DIR [SHOTS-DIR]"""
 
@@ -58,6 +61,36 @@ def type_address(browser, desktop, address):
         time.sleep(0.2)
 
 
+# The page's mirror for screen readers as the DOM holds it: the canvas's role and what it owns, the
+# mirror's menu items, buttons and options by name, the element aria-activedescendant points at, the
+# live region's text, and the faults the mirror counted.
+MIRROR = """
+const mirror = document.getElementById("arcwise-mirror");
+const canvas = document.getElementById("screen");
+if (!mirror || !canvas)
+  return null;
+const named = (role) => Array.from(mirror.querySelectorAll('[role="' + role + '"]'), (e) => e.getAttribute("aria-label"));
+const pointed = canvas.getAttribute("aria-activedescendant");
+const focus = pointed ? document.getElementById(pointed) : null;
+const live = document.getElementById("arcwise-announcements");
+return {canvas: [canvas.getAttribute("role"), canvas.getAttribute("aria-owns")],
+        menuitems: named("menuitem"), buttons: named("button"), options: named("option"),
+        focus: focus && mirror.contains(focus) ? [focus.getAttribute("role"), focus.getAttribute("aria-label")] : null,
+        live: live ? live.textContent : null, errors: window.arcwiseMirror ? window.arcwiseMirror.errors || 0 : -1};
+"""
+
+
+def mirror_until(browser, what, test, timeout=30):
+    deadline = time.monotonic() + timeout
+    while True:
+        state = browser.script(MIRROR)
+        if state is not None and test(state):
+            return state
+        if time.monotonic() > deadline:
+            raise Failure("%s: not within %d s; the mirror holds %s" % (what, timeout, json.dumps(state)))
+        time.sleep(0.2)
+
+
 def run_page(browser, desktop, server, name, expected, shots):
     started = time.monotonic()
     address = server.address + "/arcwise.html"
@@ -80,11 +113,36 @@ def run_page(browser, desktop, server, name, expected, shots):
     else:
         browser.keys(Keys.F10, Keys.RIGHT, Keys.RETURN)
     browser.wait_for("%s: Field 1 from the first keys" % name, field_open)
+    state = mirror_until(browser, "%s: the mirror of Field 1 at Start/Plot" % name,
+                         lambda m: m["focus"] == ["button", "Start/Plot"])
+    if state["canvas"] != ["application", "arcwise-mirror"] or not {"Help", "Exercises", "Exit"} <= set(state["menuitems"]) \
+            or not {"Start/Plot", "Clear", "Answers"} <= set(state["buttons"]):
+        raise Failure("%s: the mirror of Field 1 holds %s" % (name, json.dumps(state)))
+    browser.keys(Keys.TAB)
+    away = mirror_until(browser, "%s: the mirror's focus after Tab" % name,
+                        lambda m: m["focus"] is not None and m["focus"] != ["button", "Start/Plot"])
+    # Round the window's controls with Tab until Start/Plot again.
+    stops = [away["focus"]]
+    while stops[-1] != ["button", "Start/Plot"]:
+        if len(stops) > 40:
+            raise Failure("%s: 40 Tabs and the mirror's focus never came back to Start/Plot: %s" % (name, stops))
+        browser.keys(Keys.TAB)
+        stops.append(mirror_until(browser, "%s: the mirror's focus after Tab" % name,
+                                  lambda m: m["focus"] is not None and m["focus"] != stops[-1])["focus"])
+    step("%s: the mirror holds the menu bar and Field 1's buttons; its focus followed %d Tabs round to Start/Plot"
+         " (%s)" % (name, len(stops), ", ".join(repr(f[1]) for f in stops)), started)
+
+    started = time.monotonic()
     browser.keys(Keys.SPACE)
     screen, path = browser.wait_for("%s: Field 1's plot" % name, plotted)
     compare_dots(expected, dots_from_launch(screen), path)
     keep(path, shots, "%s-field1.png" % name)
-    step("%s: Field 1's 12 dots within %.0f px of the Linux program's" % (name, TOLERANCE), started)
+    state = mirror_until(browser, "%s: the plot's announcement and its dots in the mirror" % name,
+                         lambda m: "12 dots" in (m["live"] or "") and len(m["options"]) == 12)
+    if not all("metres across" in (option or "") for option in state["options"]) or state["errors"]:
+        raise Failure("%s: after the plot the mirror holds %s" % (name, json.dumps(state)))
+    step("%s: Field 1's 12 dots within %.0f px of the Linux program's; the live region says %r, the mirror"
+         " holds 12 dots" % (name, TOLERANCE, state["live"]), started)
 
     started = time.monotonic()
     browser.keys(Keys.F10, Keys.RIGHT, Keys.RIGHT, Keys.RIGHT, Keys.RETURN)
