@@ -26,7 +26,6 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTimer>
 #include <QTranslator>
 #include <QWidget>
 
@@ -45,7 +44,8 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-// The page's side: the mirror's container after the canvas, the live region at the end of the body,
+// The page's side: the mirror's container before the canvas (so that the canvas, drawn over it, is
+// what a pointer hits first), the live region at the end of the body,
 // the canvas as the application that owns the mirror, and the page's events handed to the program.
 // Null where there is no canvas to mirror.
 // clang-format off
@@ -61,16 +61,16 @@ EM_JS(int, arcwise_mirror_start, (), {
   // laid out where their controls are, and show nothing.
   const sheet = new CSSStyleSheet();
   sheet.replaceSync(
-    "#arcwise-mirror, #arcwise-mirror * { position: absolute; box-sizing: border-box; margin: 0; padding: 0;" +
-    " border: 0; overflow: hidden; color: transparent; background: transparent; outline: none;" +
-    " caret-color: transparent; font: 1px sans-serif; pointer-events: none; }" +
-    "#arcwise-mirror { left: 0; top: 0; width: 100%; height: 100%; opacity: 0; contain: strict; }" +
+    "#arcwise-mirror { left: 0; top: 0; width: 100%; height: 100%; opacity: 0; contain: strict;" +
+    " font: 1px sans-serif; color: transparent; caret-color: transparent; pointer-events: none; }" +
+    "#arcwise-mirror, #arcwise-mirror * { position: absolute; box-sizing: border-box; }" +
+    "#arcwise-mirror input { margin: 0; padding: 0; border: 0; background: transparent; outline: none; font: inherit; }" +
     "#arcwise-announcements { position: absolute; width: 1px; height: 1px; overflow: hidden;" +
     " clip-path: inset(50%); white-space: nowrap; color: transparent; pointer-events: none; }");
   doc.adoptedStyleSheets = [...doc.adoptedStyleSheets, sheet];
   const root = doc.createElement("div");
   root.id = "arcwise-mirror";
-  canvas.parentNode.insertBefore(root, canvas.nextSibling);
+  canvas.parentNode.insertBefore(root, canvas);
   const live = doc.createElement("div");
   live.id = "arcwise-announcements";
   live.setAttribute("role", "status");
@@ -108,6 +108,29 @@ EM_JS(int, arcwise_mirror_start, (), {
   });
   globalThis.arcwiseMirror = mirror;
   return 1;
+});
+
+// The next pass of the mirror, once the browser has drawn its frame: in its idle time, or within
+// 50 ms where it has none (after the next frame, or 100 ms in a hidden page, where there is no idle
+// callback). Whatever the program does meanwhile is brought in step in one pass: a click's own
+// frame does not wait for the mirror, and a key held down changes the page at most once a frame.
+EM_JS(void, arcwise_mirror_schedule, (), {
+  const m = globalThis.arcwiseMirror;
+  if (!m || m.scheduled)
+    return;
+  m.scheduled = true;
+  const run = () => {
+    if (!m.scheduled)
+      return;
+    m.scheduled = false;
+    m.module.arcwiseMirrorPass();
+  };
+  if (typeof requestIdleCallback === "function") {
+    requestIdleCallback(run, { timeout: 50 });
+  } else {
+    requestAnimationFrame(() => setTimeout(run, 0));
+    setTimeout(run, 100);
+  }
 });
 
 // The mirror brought in step with `json` (the program took `walked` milliseconds to write it):
@@ -734,7 +757,7 @@ void markStale() {
     if (b.stale || !qApp)
         return;
     b.stale = true;
-    QTimer::singleShot(0, qApp, sync);
+    arcwise_mirror_schedule();
 }
 
 // What an event changed: for objects that came, went or moved, their parents' children (and their
@@ -911,6 +934,7 @@ EMSCRIPTEN_BINDINGS(arcwise_accessibility) {
     emscripten::function("arcwiseAccessibleAction", &accessibleAction);
     emscripten::function("arcwiseAccessibleSetValue", &accessibleSetValue);
     emscripten::function("arcwiseAccessibleFocus", &accessibleFocus);
+    emscripten::function("arcwiseMirrorPass", &sync);
 }
 
 bool startWebAccessibility() {
@@ -934,6 +958,11 @@ bool startWebAccessibility() {
             accessibility->setActive(true);
     markStale();
     return true;
+}
+
+void runWebAccessibilityPass() {
+    if (bridge().running)
+        sync();
 }
 
 std::string webAccessibilityDrift() {

@@ -16,6 +16,11 @@ bool startWebAccessibility();
 // moving.
 void announceOnPage(const char* text);
 
+// The mirror's pass run now, which the page otherwise runs once the browser has drawn its frame:
+// what the program did since the last pass reaches the page. For the tests, which hold the browser's
+// own turn until they are done.
+void runWebAccessibilityPass();
+
 // What differs between the page's mirror and a whole walk of the accessible objects as they are now
 // (after the pending changes have reached the page); empty where nothing does. For the tests.
 std::string webAccessibilityDrift();

@@ -277,6 +277,12 @@ void MonkeyTest::randomUse() {
         }
         }
         testsupport::runEventLoopOnce();
+#ifdef Q_OS_WASM
+        // The browser brings the page's mirror in step once it has its turn, which the test holds
+        // until it ends: here after every third event, so that one pass also takes in several.
+        if (n % 3 == 2)
+            shell::platform::runWebAccessibilityPass();
+#endif
         log.add(event);
         const qint64 took = clock.elapsed();
 
@@ -338,6 +344,7 @@ void MonkeyTest::randomUse() {
 #ifdef Q_OS_WASM
     // The mirror kept up with all of it, without a fault in the page.
     QCoreApplication::processEvents();
+    shell::platform::runWebAccessibilityPass();
     const emscripten::val mirror = emscripten::val::global("arcwiseMirror");
     QVERIFY2(mirror["elements"]["size"].as<int>() > 0, "the page's mirror holds nothing");
     QCOMPARE(mirror["errors"].isUndefined() ? 0 : mirror["errors"].as<int>(), 0);
