@@ -110,27 +110,30 @@ EM_JS(int, arcwise_mirror_start, (), {
   return 1;
 });
 
-// The next pass of the mirror, once the browser has drawn its frame: in its idle time, or within
-// 50 ms where it has none (after the next frame, or 100 ms in a hidden page, where there is no idle
-// callback). Whatever the program does meanwhile is brought in step in one pass: a click's own
-// frame does not wait for the mirror, and a key held down changes the page at most once a frame.
+// The next pass of the mirror, once the browser has drawn its next frame: in the idle time after it,
+// or within 50 ms where there is none (right after it, where the browser has no idle callback; within
+// 150 ms in a hidden page, which draws no frames). Whatever the program does meanwhile is brought in
+// step in one pass: a click's frame does not wait for the mirror, and a key held down changes the
+// page at most once a frame.
 EM_JS(void, arcwise_mirror_schedule, (), {
   const m = globalThis.arcwiseMirror;
   if (!m || m.scheduled)
     return;
   m.scheduled = true;
+  const generation = m.generation = (m.generation || 0) + 1;
   const run = () => {
-    if (!m.scheduled)
+    if (!m.scheduled || m.generation !== generation)
       return;
     m.scheduled = false;
     m.module.arcwiseMirrorPass();
   };
-  if (typeof requestIdleCallback === "function") {
-    requestIdleCallback(run, { timeout: 50 });
-  } else {
-    requestAnimationFrame(() => setTimeout(run, 0));
-    setTimeout(run, 100);
-  }
+  requestAnimationFrame(() => {
+    if (typeof requestIdleCallback === "function")
+      requestIdleCallback(run, { timeout: 50 });
+    else
+      setTimeout(run, 0);
+  });
+  setTimeout(run, 150);
 });
 
 // The mirror brought in step with `json` (the program took `walked` milliseconds to write it):
