@@ -110,11 +110,12 @@ EM_JS(int, arcwise_mirror_start, (), {
   return 1;
 });
 
-// The next pass of the mirror, once the browser has drawn its next frame: in the idle time after it,
-// or within 50 ms where there is none (right after it, where the browser has no idle callback; within
-// 150 ms in a hidden page, which draws no frames). Whatever the program does meanwhile is brought in
-// step in one pass: a click's frame does not wait for the mirror, and a key held down changes the
-// page at most once a frame.
+// The next pass of the mirror, once the browser has drawn its next frame: in an idle time after it
+// long enough for the pass and the browser's layout of what it changes (the program may still be
+// drawing frames of its own), or 100 ms after it at the latest; right after the frame where the
+// browser has no idle callback; within 150 ms in a hidden page, which draws no frames. Whatever the
+// program does meanwhile reaches the page in one pass: a click's frames do not wait for the mirror,
+// and a key held down changes the page at most once a frame.
 EM_JS(void, arcwise_mirror_schedule, (), {
   const m = globalThis.arcwiseMirror;
   if (!m || m.scheduled)
@@ -128,10 +129,18 @@ EM_JS(void, arcwise_mirror_schedule, (), {
     m.module.arcwiseMirrorPass();
   };
   requestAnimationFrame(() => {
-    if (typeof requestIdleCallback === "function")
-      requestIdleCallback(run, { timeout: 50 });
-    else
+    if (typeof requestIdleCallback !== "function") {
       setTimeout(run, 0);
+      return;
+    }
+    const latest = performance.now() + 100;
+    const idle = (deadline) => {
+      if (deadline.timeRemaining() >= 10 || deadline.didTimeout || performance.now() >= latest)
+        run();
+      else
+        requestIdleCallback(idle, { timeout: Math.max(1, latest - performance.now()) });
+    };
+    requestIdleCallback(idle, { timeout: 100 });
   });
   setTimeout(run, 150);
 });
