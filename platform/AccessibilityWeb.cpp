@@ -10,8 +10,9 @@
 // (aria-activedescendant). The browser's screen readers announce that element as the focus; no key
 // goes anywhere else than it does without the mirror.
 //
-// Every change of one pass of the event loop reaches the page at once: an event only notes what it
-// names, and the next pass looks again at those objects alone (an object's description; for objects
+// The changes reach the page in passes, each once the browser has drawn the frame after them, so
+// that the mirror never holds up what the student sees: an event only notes what it names, and the
+// next pass looks again at those objects alone (an object's description; for objects
 // that came or went, their parent's children) and hands the page what differs.
 //
 // From the page, a screen reader's own click on a mirrored control does the control's action, a
